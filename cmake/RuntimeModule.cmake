@@ -1,0 +1,21 @@
+# stratoblast_module(NAME DIRS dir... DEPS target...)
+# One static library per runtime module, from every .cpp under its folders, so that a
+# module and its tests build without the modules that do not concern them.
+function(stratoblast_module name)
+    cmake_parse_arguments(MODULE "" "" "DIRS;DEPS" ${ARGN})
+    set(sources)
+    foreach(dir IN LISTS MODULE_DIRS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${MODULE_DEPS})
+    else()
+        # A module of headers only.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${MODULE_DEPS})
+    endif()
+endfunction()

@@ -1,0 +1,127 @@
+#pragma once
+
+// The registry knows every behaviour class and data asset type by the name data uses.
+// Each game folder registers its classes in one explicit function; a name registered twice
+// is a programming fault and throws. A behaviour class brings its factory, its copy (for
+// clones), whether it listens for contacts, and the named operations that buttons and
+// animations call.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "runtime/reflect/DataAsset.h"
+#include "runtime/scene/GameBehaviour.h"
+
+namespace rt {
+
+/// A public operation callable by name, with no argument, an int or a text.
+struct NamedMethod {
+    enum class Argument { None, Int, Text };
+
+    std::string name;
+    Argument argument = Argument::None;
+    std::function<void(GameBehaviour&, int, const std::string&)> call;
+};
+
+struct BehaviourClass {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<GameBehaviour>()> create;
+    std::function<std::unique_ptr<GameBehaviour>(const GameBehaviour&)> copy;
+    bool listensForContacts = false;
+    std::vector<NamedMethod> methods;
+
+    const NamedMethod* FindMethod(std::string_view methodName) const;
+};
+
+struct AssetClass {
+    std::string name;
+    std::function<std::unique_ptr<DataAsset>()> create;
+};
+
+class Registry {
+public:
+    template <class T>
+    class ClassBuilder {
+    public:
+        explicit ClassBuilder(BehaviourClass& c) : _class(c) {}
+
+        ClassBuilder& Method(std::string name, void (T::*method)()) {
+            _class.methods.push_back({std::move(name), NamedMethod::Argument::None,
+                                      [method](GameBehaviour& b, int, const std::string&) {
+                                          (static_cast<T&>(b).*method)();
+                                      }});
+            return *this;
+        }
+        ClassBuilder& Method(std::string name, void (T::*method)(int)) {
+            _class.methods.push_back({std::move(name), NamedMethod::Argument::Int,
+                                      [method](GameBehaviour& b, int arg, const std::string&) {
+                                          (static_cast<T&>(b).*method)(arg);
+                                      }});
+            return *this;
+        }
+        ClassBuilder& Method(std::string name, void (T::*method)(const std::string&)) {
+            _class.methods.push_back({std::move(name), NamedMethod::Argument::Text,
+                                      [method](GameBehaviour& b, int, const std::string& arg) {
+                                          (static_cast<T&>(b).*method)(arg);
+                                      }});
+            return *this;
+        }
+
+    private:
+        BehaviourClass& _class;
+    };
+
+    /// Registers behaviour class T under `name`.
+    template <class T>
+    ClassBuilder<T> Add(std::string name) {
+        static_assert(std::is_base_of_v<GameBehaviour, T>);
+        auto c = std::make_unique<BehaviourClass>();
+        c->name = name;
+        c->type = typeid(T);
+        c->create = [] { return std::make_unique<T>(); };
+        c->copy = [](const GameBehaviour& b) {
+            return std::make_unique<T>(static_cast<const T&>(b));
+        };
+        // A class listens when it, or a base below GameBehaviour, overrides OnContact.
+        c->listensForContacts =
+            !std::is_same_v<decltype(&T::OnContact), void (GameBehaviour::*)(SceneObject&)>;
+        return ClassBuilder<T>(Insert(std::move(c)));
+    }
+
+    /// Registers data asset type T under `name`.
+    template <class T>
+    void AddAsset(std::string name) {
+        static_assert(std::is_base_of_v<DataAsset, T>);
+        if (!_assets.emplace(name, AssetClass{name, [] { return std::make_unique<T>(); }})
+                 .second) {
+            throw std::logic_error("asset type registered twice: " + name);
+        }
+    }
+
+    const BehaviourClass* Find(std::string_view name) const;
+    const BehaviourClass* Find(std::type_index type) const;
+    const AssetClass* FindAsset(std::string_view name) const;
+
+    /// Creates a registered behaviour of type T; throws when T is not registered.
+    template <class T>
+    std::unique_ptr<T> Create() const {
+        return std::unique_ptr<T>(static_cast<T*>(CreateByType(typeid(T)).release()));
+    }
+
+private:
+    BehaviourClass& Insert(std::unique_ptr<BehaviourClass> c);
+    std::unique_ptr<GameBehaviour> CreateByType(std::type_index type) const;
+
+    std::map<std::string, std::unique_ptr<BehaviourClass>, std::less<>> _byName;
+    std::map<std::type_index, const BehaviourClass*> _byType;
+    std::map<std::string, AssetClass, std::less<>> _assets;
+};
+
+}  // namespace rt

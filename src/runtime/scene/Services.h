@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/core/Clock.h"
+#include "runtime/core/EventLog.h"
+#include "runtime/core/Input.h"
+#include "runtime/core/Random.h"
+
+namespace rt {
+
+class Registry;
+class Mixer;
+class RecordStore;
+class Platform;
+
+/// What a running game offers its behaviours besides the scene: the clock, the random
+/// source, input, the event log, and the services the application wires in. The pointers
+/// are empty in tests that do not need them.
+struct Services {
+    Clock clock;
+    Random random;
+    Input input;
+    EventLog events;
+    const Registry* registry = nullptr;
+    Mixer* mixer = nullptr;
+    RecordStore* records = nullptr;
+    Platform* platform = nullptr;
+};
+
+}  // namespace rt
