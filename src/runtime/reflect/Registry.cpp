@@ -34,6 +34,11 @@ const AssetClass* Registry::FindAsset(std::string_view name) const {
     return it == _assets.end() ? nullptr : &it->second;
 }
 
+const ComponentClass* Registry::FindComponent(std::string_view name) const {
+    const auto it = _components.find(name);
+    return it == _components.end() ? nullptr : &it->second;
+}
+
 std::unique_ptr<GameBehaviour> Registry::CreateByType(std::type_index type) const {
     const BehaviourClass* c = Find(type);
     if (c == nullptr) throw std::logic_error(std::string("behaviour not registered: ") + type.name());

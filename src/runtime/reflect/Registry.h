@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "runtime/reflect/DataAsset.h"
+#include "runtime/scene/Component.h"
 #include "runtime/scene/GameBehaviour.h"
 
 namespace rt {
@@ -43,6 +44,11 @@ struct BehaviourClass {
 struct AssetClass {
     std::string name;
     std::function<std::unique_ptr<DataAsset>()> create;
+};
+
+struct ComponentClass {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
 };
 
 class Registry {
@@ -105,9 +111,21 @@ public:
         }
     }
 
+    /// Registers component kind T (an audio source, a UI part) under `name`.
+    template <class T>
+    void AddComponent(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>);
+        if (!_components
+                 .emplace(name, ComponentClass{name, [] { return std::make_unique<T>(); }})
+                 .second) {
+            throw std::logic_error("component kind registered twice: " + name);
+        }
+    }
+
     const BehaviourClass* Find(std::string_view name) const;
     const BehaviourClass* Find(std::type_index type) const;
     const AssetClass* FindAsset(std::string_view name) const;
+    const ComponentClass* FindComponent(std::string_view name) const;
 
     /// Creates a registered behaviour of type T; throws when T is not registered.
     template <class T>
@@ -122,6 +140,7 @@ private:
     std::map<std::string, std::unique_ptr<BehaviourClass>, std::less<>> _byName;
     std::map<std::type_index, const BehaviourClass*> _byType;
     std::map<std::string, AssetClass, std::less<>> _assets;
+    std::map<std::string, ComponentClass, std::less<>> _components;
 };
 
 }  // namespace rt

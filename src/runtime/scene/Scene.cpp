@@ -80,16 +80,29 @@ SceneObject& Scene::Clone(const SceneObject& source, SceneObject* parent,
         root.SetPosition(placement->position);
         root.SetRotation(placement->rotation);
     }
+    Remap(copies, behaviours);
+    InitBehaviours(behaviours);
+    return root;
+}
 
+SceneObject& Scene::Duplicate(const SceneObject& source, SceneObject* parent,
+                              std::vector<GameBehaviour*>& behaviours) {
+    std::vector<std::pair<const SceneObject*, SceneObject*>> copies;
+    const std::size_t first = behaviours.size();
+    SceneObject& root = CopyTree(source, parent, copies, behaviours);
+    Remap(copies, std::vector<GameBehaviour*>(behaviours.begin() + first, behaviours.end()));
+    return root;
+}
+
+void Scene::Remap(const std::vector<std::pair<const SceneObject*, SceneObject*>>& copies,
+                  const std::vector<GameBehaviour*>& behaviours) {
     const std::unordered_map<const SceneObject*, SceneObject*> byOriginal(copies.begin(),
                                                                           copies.end());
     CloneRemapper remapper(byOriginal);
-    for (auto& [original, copy] : copies) {
+    for (const auto& [original, copy] : copies) {
         for (const auto& component : copy->_components) component->VisitFields(remapper);
     }
     for (GameBehaviour* behaviour : behaviours) behaviour->VisitFields(remapper);
-    InitBehaviours(behaviours);
-    return root;
 }
 
 SceneObject& Scene::CopyTree(const SceneObject& source, SceneObject* parent,

@@ -44,6 +44,11 @@ public:
     /// The same, placed at a world position and rotation before Init runs.
     SceneObject& Instantiate(const SceneObject& source, Vec3 position, float rotation,
                              SceneObject* parent = nullptr);
+    /// Copies `source` under `parent` like Instantiate but keeps the root's name and runs no
+    /// Init: the copied behaviours are appended to `behaviours` for the caller to Init (the
+    /// loader placing template instances, which run Init in file order with the scene).
+    SceneObject& Duplicate(const SceneObject& source, SceneObject* parent,
+                           std::vector<GameBehaviour*>& behaviours);
     /// Removes `object` and its subtree at the end of the frame.
     void Destroy(SceneObject& object);
 
@@ -100,6 +105,8 @@ private:
 
     SceneObject& Clone(const SceneObject& source, SceneObject* parent,
                        const Placement* placement);
+    void Remap(const std::vector<std::pair<const SceneObject*, SceneObject*>>& copies,
+               const std::vector<GameBehaviour*>& behaviours);
     SceneObject& CopyTree(const SceneObject& source, SceneObject* parent,
                           std::vector<std::pair<const SceneObject*, SceneObject*>>& copies,
                           std::vector<GameBehaviour*>& behaviours);

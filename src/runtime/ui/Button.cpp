@@ -1,0 +1,20 @@
+#include "runtime/ui/Button.h"
+
+#include "runtime/reflect/Registry.h"
+#include "runtime/scene/SceneObject.h"
+
+namespace rt {
+
+bool Button::Click() const {
+    SceneObject* object = target.Get();
+    if (object == nullptr || !interactable) return false;
+    for (const auto& behaviour : object->Behaviours()) {
+        if (const NamedMethod* m = behaviour->Class().FindMethod(method)) {
+            m->call(*behaviour, intArgument, textArgument);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace rt

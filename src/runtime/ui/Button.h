@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/reflect/FieldVisitor.h"
+#include "runtime/scene/Component.h"
+
+namespace rt {
+
+/// A button: a click (press and release on it) calls the named public operation on the
+/// first behaviour of `target` that offers it, with the int or text argument the operation
+/// takes. A button under an inactive object does not exist for the pointer.
+class Button final : public Component {
+public:
+    ObjectRef target;
+    std::string method;
+    int intArgument = 0;
+    std::string textArgument;
+    bool interactable = true;
+
+    const char* Kind() const override { return "Button"; }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
+    void VisitFields(FieldVisitor& v) override {
+        v.Field("target", target);
+        v.Field("method", method);
+        v.Field("intArgument", intArgument);
+        v.Field("textArgument", textArgument);
+        v.Field("interactable", interactable);
+    }
+
+    /// Calls the bound operation; false when the target or the operation is missing.
+    bool Click() const;
+};
+
+}  // namespace rt
