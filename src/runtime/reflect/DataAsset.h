@@ -15,7 +15,7 @@ public:
 
     virtual void VisitFields(FieldVisitor& visitor) = 0;
     /// Runs once when the application loads the asset among its start-up assets.
-    virtual void OnLoad(Services& services) { (void)services; }
+    virtual void OnLoad(Services& services) const { (void)services; }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

@@ -7,6 +7,7 @@
 
 namespace rt {
 
+class Camera;
 class Registry;
 class Mixer;
 class RecordStore;
@@ -21,6 +22,7 @@ struct Services {
     Input input;
     EventLog events;
     const Registry* registry = nullptr;
+    const Camera* camera = nullptr;
     Mixer* mixer = nullptr;
     RecordStore* records = nullptr;
     Platform* platform = nullptr;

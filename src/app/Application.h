@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace rt {
+class Registry;
+}
+
+namespace app {
+
+/// What a game brings to the application: its behaviours, and what it makes of the
+/// options that concern it (the selection, the autopilot, invincibility).
+struct GameEntry {
+    std::function<void(rt::Registry&)> registerBehaviours;
+    std::function<void(const Options&)> applyOptions;
+};
+
+/// Runs the application for a parsed command line; returns the exit code (0 done, 1 bad data
+/// or input file, 2 bad command line).
+int Run(const Options& options, const GameEntry& game);
+
+/// Parses `args` (without the program name) and runs; the whole of main().
+int RunMain(const std::vector<std::string>& args, const GameEntry& game);
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// The options of one run, as the command line gives them (see the README's table).
+struct Options {
+    bool headless = false;
+    std::string scene;
+    std::optional<std::string> difficulty;  // "easy", "normal" or "hard"
+    std::optional<int> stage;
+    std::optional<std::uint64_t> seed;
+    std::optional<double> dt;
+    std::optional<long long> frames;
+    std::string exitOnScene;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::filesystem::path inputFile;
+    std::filesystem::path dumpFile;  // "-" for stdout
+    long long dumpEvery = 1;
+    std::vector<long long> dumpFrames;
+    std::filesystem::path audioOut;
+    std::filesystem::path dataFolder;
+    std::filesystem::path saveFolder;
+    bool autopilot = false;
+    bool invincible = false;
+    bool checkData = false;
+    bool help = false;
+};
+
+/// A command line that cannot be run; the message names the option.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Parses `args` (without the program name); throws CommandLineError.
+Options ParseCommandLine(const std::vector<std::string>& args);
+
+/// The usage text printed by --help.
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
+
+namespace rt {
+class Scene;
+class RecordStore;
+struct Services;
+}  // namespace rt
+
+namespace app {
+
+/// The state dump: one JSON line per chosen frame, written after that frame's removals,
+/// with every object of the scene, the events since the previous line and the saved records.
+class StateDump {
+public:
+    /// Opens `file` ("-": stdout); throws std::runtime_error naming the file.
+    StateDump(const std::filesystem::path& file, long long every, std::vector<long long> frames);
+    ~StateDump();
+    StateDump(const StateDump&) = delete;
+    StateDump& operator=(const StateDump&) = delete;
+
+    /// Whether `frame` is among the frames to dump.
+    bool Wants(long long frame) const;
+    void Write(long long frame, const rt::Scene& scene, rt::Services& services);
+    /// The frame written last, or -1.
+    long long LastWritten() const { return _lastWritten; }
+
+private:
+    std::FILE* _out = nullptr;
+    bool _ownsFile = false;
+    long long _every;
+    std::set<long long> _frames;
+    long long _lastWritten = -1;
+};
+
+/// One object's entry in the dump.
+nlohmann::json DumpObject(const rt::SceneObject& object);
+
+}  // namespace app

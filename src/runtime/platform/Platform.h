@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/core/Vec3.h"
+
+namespace rt {
+
+class EventLog;
+
+/// What the game asks of the machine it runs on: the screen, the rendering resolution and
+/// the browser. The desktop platform answers with a window; the headless one records.
+class Platform {
+public:
+    struct Resolution {
+        int width = 0;
+        int height = 0;
+        bool fullScreen = false;
+        int refreshRate = 0;
+    };
+
+    explicit Platform(EventLog& events) : _events(events) {}
+    virtual ~Platform() = default;
+
+    /// The screen's size in pixels.
+    virtual Vec2 ScreenSize() const = 0;
+    /// Sets the size of the render target the game draws into.
+    virtual void SetResolution(const Resolution& resolution) { _resolution = resolution; }
+    const Resolution& CurrentResolution() const { return _resolution; }
+
+    /// Opens `url` in the system browser if it is an http or https address; anything else
+    /// is refused with a message. Returns whether it was handed on.
+    bool OpenUrl(std::string_view url);
+
+protected:
+    /// Hands an address that passed the checks to the browser.
+    virtual bool LaunchBrowser(const std::string& url) = 0;
+
+private:
+    EventLog& _events;
+    Resolution _resolution;
+};
+
+}  // namespace rt

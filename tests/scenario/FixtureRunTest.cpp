@@ -1,0 +1,172 @@
+// The fixture game driven through the automation command line, as tools and replays do.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "GameProcess.h"
+
+namespace scenario {
+namespace {
+
+using nlohmann::json;
+
+const std::string Fixture = STRATOBLAST_FIXTURE_BINARY;
+const std::string FixtureData = std::string(STRATOBLAST_TEST_DIR) + "/fixture/data";
+
+std::vector<json> ParseDump(const std::string& text) {
+    std::vector<json> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(json::parse(line));
+    return lines;
+}
+
+std::vector<json> AllEvents(const std::vector<json>& dump) {
+    std::vector<json> events;
+    for (const json& line : dump) {
+        for (const json& event : line["events"]) events.push_back(event);
+    }
+    return events;
+}
+
+const json* FindObject(const json& line, const std::string& path) {
+    for (const json& object : line["objects"]) {
+        if (object["path"] == path) return &object;
+    }
+    return nullptr;
+}
+
+class FixtureRun : public testing::Test {
+protected:
+    ProcessResult Run(std::vector<std::string> args) {
+        std::vector<std::string> full = {"--headless", "--data", FixtureData, "--save-dir",
+                                         (_folder.Path() / "save").string()};
+        full.insert(full.end(), args.begin(), args.end());
+        return RunProcess(Fixture, full);
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        return _folder.Write(name, text).string();
+    }
+
+    TempFolder _folder;
+};
+
+TEST_F(FixtureRun, CatchesDropsSavesTheRecordAndEndsTheScene) {
+    const ProcessResult run = Run({"--seed", "7", "--frames", "400", "--dump", "-", "--dump-every", "50"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> dump = ParseDump(run.out);
+    ASSERT_FALSE(dump.empty());
+    EXPECT_EQ(dump.back()["frame"], 399) << "the last frame is always dumped";
+    EXPECT_EQ(dump.back()["scene"], "FixtureEnd");
+    EXPECT_EQ(dump.back()["records"]["FixtureBest"], 3);
+
+    const std::vector<json> events = AllEvents(dump);
+    const auto has = [&](const json& wanted) {
+        return std::find(events.begin(), events.end(), wanted) != events.end();
+    };
+    EXPECT_TRUE(has({{"type", "scene"}, {"name", "FixtureScene"}}));
+    EXPECT_TRUE(has({{"type", "scene"}, {"name", "FixtureEnd"}}));
+    EXPECT_TRUE(has({{"type", "save"}}));
+
+    // Drops that fall past the catcher leave the scene, so the object count stays small.
+    for (const json& line : dump) EXPECT_LT(line["objects"].size(), 40u) << line["frame"];
+}
+
+TEST_F(FixtureRun, SameSeedAndInputGiveTheSameRun) {
+    const std::string input = Write("input.jsonl",
+                                    "{\"frame\":3,\"pointer\":\"down\",\"x\":270,\"y\":800}\n"
+                                    "{\"frame\":9,\"pointer\":\"move\",\"x\":300,\"y\":790}\n"
+                                    "{\"frame\":40,\"pointer\":\"up\",\"x\":300,\"y\":790}\n");
+    const std::vector<std::string> args = {"--seed", "11", "--frames", "300", "--input", input,
+                                           "--dump", "-"};
+    const ProcessResult first = Run(args);
+    const ProcessResult second = Run(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+
+    std::vector<std::string> otherSeed = args;
+    otherSeed[1] = "12";
+    EXPECT_NE(Run(otherSeed).out, first.out);
+}
+
+TEST_F(FixtureRun, DraggingMovesTheCatcherByThePointersMotion) {
+    const std::string input = Write("input.jsonl",
+                                    "{\"frame\":5,\"pointer\":\"down\",\"x\":100,\"y\":500}\n"
+                                    "{\"frame\":10,\"pointer\":\"move\",\"x\":160,\"y\":500}\n");
+    const ProcessResult run = Run({"--seed", "1", "--frames", "11", "--input", input, "--dump",
+                                   "-", "--dump-frames", "4,10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> dump = ParseDump(run.out);
+    ASSERT_EQ(dump.size(), 2u);
+    // 540 x 960 pixels show 9 x 16 units: 60 pixels a unit, so 60 pixels right is 1 unit.
+    EXPECT_FLOAT_EQ((*FindObject(dump[0], "Catcher"))["pos"][0].get<float>(), 0.0f);
+    EXPECT_FLOAT_EQ((*FindObject(dump[1], "Catcher"))["pos"][0].get<float>(), 1.0f);
+    EXPECT_EQ((*FindObject(dump[1], "Catcher"))["fields"]["Catcher"]["_status"], "Dragging");
+}
+
+TEST_F(FixtureRun, PressClicksButtonsAndExitOnSceneStops) {
+    const std::string input = Write("input.jsonl",
+                                    "{\"frame\":1,\"press\":\"Canvas/Panel/BumpButton\"}\n"
+                                    "{\"frame\":2,\"press\":\"Canvas/Panel/BumpButton\"}\n"
+                                    "{\"frame\":3,\"press\":\"Canvas/Panel/EndButton\"}\n");
+    const ProcessResult run = Run({"--seed", "1", "--input", input, "--exit-on-scene",
+                                   "FixtureEnd", "--dump", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> dump = ParseDump(run.out);
+    ASSERT_EQ(dump.size(), 4u);
+    EXPECT_EQ((*FindObject(dump[2], "Director"))["fields"]["Director"]["_bumps"], 4);
+    EXPECT_EQ((*FindObject(dump[0], "Canvas/Panel/EndButton"))["button"],
+              json({{"target", "Director"}, {"method", "Load"}, {"arg", "FixtureEnd"}}));
+    EXPECT_EQ(dump[3]["scene"], "FixtureEnd");
+    EXPECT_EQ((*FindObject(dump[3], "Canvas/Thanks"))["text"], "THE END");
+}
+
+TEST_F(FixtureRun, WritesTheMixedAudio) {
+    const std::string wav = (_folder.Path() / "out.wav").string();
+    const ProcessResult run = Run({"--seed", "1", "--frames", "60", "--audio-out", wav});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string bytes = ReadFile(wav);
+    ASSERT_GT(bytes.size(), 44u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    // The looping hum plays from the scene's start: the file is not silent.
+    EXPECT_NE(bytes.find_first_not_of('\0', 44), std::string::npos);
+}
+
+TEST_F(FixtureRun, CheckDataPassesOnGoodData) {
+    const ProcessResult run = Run({"--check-data"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+struct BadRun {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;
+};
+
+TEST_F(FixtureRun, BadCommandLinesAndInputFilesAreNamed) {
+    const std::string badInput = Write("bad.jsonl",
+                                       "{\"frame\":1,\"pointer\":\"down\",\"x\":1,\"y\":2}\n"
+                                       "{\"frame\":2,\"pointer\":\"sideways\",\"x\":1,\"y\":2}\n");
+    const std::string noFrame = Write("noframe.jsonl", "{\"key\":\"Escape\"}\n");
+    const std::vector<BadRun> cases = {
+        {"unknown option", {"--fly"}, 2, "--fly"},
+        {"bad number", {"--frames", "ten"}, 2, "--frames"},
+        {"missing value", {"--seed"}, 2, "--seed"},
+        {"bad window", {"--window", "540by960"}, 2, "--window"},
+        {"bad difficulty", {"--difficulty", "insane"}, 2, "--difficulty"},
+        {"bad pointer phase", {"--input", badInput, "--frames", "3"}, 1, "bad.jsonl:2"},
+        {"missing frame", {"--input", noFrame, "--frames", "3"}, 1, "noframe.jsonl:1"},
+        {"missing input file", {"--input", "/nonexistent/input.jsonl"}, 1, "input.jsonl"},
+        {"unknown scene", {"--scene", "NoSuchScene", "--frames", "1"}, 1, "NoSuchScene"},
+    };
+    for (const BadRun& c : cases) {
+        const ProcessResult run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace scenario
