@@ -1,0 +1,340 @@
+#include "runtime/store/RecordStore.h"
+
+// The file holds one table, records(key TEXT PRIMARY KEY, value INTEGER), and nothing else.
+// Opening checks the file's structure (quick_check), then its exact schema, then every
+// value, before the game sees a single record: a file that fails any of these is not ours
+// to trust, so it is renamed aside together with its journal (a journal left behind would
+// be rolled back into the fresh file) and a new file takes its place. Faults of the
+// surroundings rather than of the file (a lock held by another program, a full or
+// read-only disk) leave the file alone and keep the records in memory for the run.
+//
+// Keys only ever reach SQLite as bound parameters of statements prepared once.
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "runtime/core/EventLog.h"
+#include "runtime/core/Log.h"
+
+namespace rt {
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 2000;
+constexpr const char* CreateTable =
+    "CREATE TABLE records (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+constexpr const char* Upsert =
+    "INSERT INTO records (key, value) VALUES (?1, ?2) "
+    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+// The companions SQLite may keep beside the file; they belong to it wherever it goes.
+constexpr const char* CompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+std::string Describe(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path result = path;
+    result += suffix;
+    return result;
+}
+
+// Renames `path` (and its companions) to a name no earlier move has taken; returns the new
+// name, or an empty path with `error` set when the rename fails.
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::error_code& error) {
+    const std::string base = ".corrupt-" + Timestamp();
+    std::filesystem::path aside = WithSuffix(path, base);
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = WithSuffix(path, base + "-" + std::to_string(n));
+    }
+    std::filesystem::rename(path, aside, error);
+    if (error) return {};
+    for (const char* suffix : CompanionSuffixes) {
+        const std::filesystem::path companion = WithSuffix(path, suffix);
+        std::error_code ignored;
+        if (!std::filesystem::exists(companion, ignored)) continue;
+        std::filesystem::rename(companion, WithSuffix(aside, suffix), ignored);
+        if (ignored) std::filesystem::remove(companion, ignored);
+    }
+    return aside;
+}
+
+// A file whose content is at fault is moved aside; anything else is a fault of the
+// surroundings that a fresh file would not cure.
+bool IsFaultOfTheFile(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_MISMATCH:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+}  // namespace
+
+void RecordStore::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
+
+void RecordStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+std::filesystem::path RecordStore::DefaultFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    // The XDG rules ignore a relative value.
+    if (dataHome && std::filesystem::path(dataHome).is_absolute()) {
+        return std::filesystem::path(dataHome) / "stratoblast";
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : ".";
+    }
+    return std::filesystem::path(home) / ".local" / "share" / "stratoblast";
+}
+
+RecordStore::RecordStore(const std::filesystem::path& folder, EventLog* events)
+    : _path(folder / FileName), _events(events) {
+    const std::string where = _path.string();
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
+    if (folderError) {
+        LogWarning("cannot create the record folder " + folder.string() + " (" +
+                   folderError.message() + "); records are kept in memory for this run");
+        OpenInMemory();
+        return;
+    }
+
+    std::string problem;
+    int code = Open(where, problem);
+    if (code != SQLITE_OK && IsFaultOfTheFile(code) && std::filesystem::exists(_path)) {
+        std::error_code moveError;
+        const std::filesystem::path aside = MoveAside(_path, moveError);
+        if (aside.empty()) {
+            LogWarning("the record store " + where + " cannot be read (" + problem +
+                       ") nor moved aside (" + moveError.message() +
+                       "); records are kept in memory for this run");
+            OpenInMemory();
+            return;
+        }
+        LogWarning("the record store " + where + " cannot be read (" + problem + "); moved it to " +
+                   aside.string() + " and starting with fresh records");
+        code = Open(where, problem);
+    }
+    if (code == SQLITE_OK) {
+        _persistent = true;
+        return;
+    }
+    LogWarning((IsBusy(code) ? "the record store " + where + " is in use elsewhere ("
+                             : "cannot open the record store " + where + " (") +
+               problem + "); records are kept in memory for this run");
+    OpenInMemory();
+}
+
+RecordStore::~RecordStore() = default;
+
+int RecordStore::GetInt(std::string_view key, int defaultValue) const {
+    if (auto pending = _pending.find(key); pending != _pending.end()) return pending->second;
+    if (auto saved = _saved.find(key); saved != _saved.end()) return saved->second;
+    return defaultValue;
+}
+
+void RecordStore::SetInt(std::string key, int value) {
+    _pending[std::move(key)] = value;
+}
+
+bool RecordStore::Save() {
+    if (!_pending.empty()) {
+        std::string problem;
+        if (!WritePending(problem)) {
+            LogWarning("cannot save the records to " + _path.string() + " (" + problem +
+                       "); the unsaved values are kept for the next save");
+            return false;
+        }
+        for (auto& [key, value] : _pending) _saved[key] = value;
+        _pending.clear();
+    }
+    if (_events) _events->Add({{"type", "save"}});
+    return true;
+}
+
+int RecordStore::Open(const std::string& target, std::string& problem) {
+    _upsert.reset();
+    _db.reset();
+    _saved.clear();
+
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);
+    if (opened != SQLITE_OK) {
+        problem = Describe(raw);
+        return opened;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, BusyTimeoutMilliseconds);
+
+    int code = PrepareSchema(raw, problem);
+    if (code == SQLITE_OK) code = ReadRecords(raw, problem);
+    sqlite3_stmt* upsert = nullptr;
+    if (code == SQLITE_OK) {
+        code = sqlite3_prepare_v2(raw, Upsert, -1, &upsert, nullptr);
+        if (code != SQLITE_OK) problem = Describe(raw);
+    }
+    if (code != SQLITE_OK) {
+        _saved.clear();
+        return code;
+    }
+    _db = std::move(db);
+    _upsert.reset(upsert);
+    return SQLITE_OK;
+}
+
+void RecordStore::OpenInMemory() {
+    std::string problem;
+    if (Open(":memory:", problem) != SQLITE_OK) {
+        LogWarning("cannot keep the records even in memory (" + problem + "); saves will fail");
+    }
+    _persistent = false;
+}
+
+int RecordStore::PrepareSchema(sqlite3* db, std::string& problem) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
+    Statement check(raw);
+    if (code != SQLITE_OK) {
+        problem = Describe(db);
+        return code;
+    }
+    code = sqlite3_step(raw);
+    if (code != SQLITE_ROW) {
+        problem = Describe(db);
+        return code;
+    }
+    const std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    if (verdict != "ok") {
+        problem = "damaged: " + verdict;
+        return SQLITE_CORRUPT;
+    }
+    check.reset();
+
+    // The schema must be exactly the one table this store creates, column for column.
+    code = sqlite3_prepare_v2(db,
+                              "SELECT (SELECT count(*) FROM sqlite_master), "
+                              "(SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                              "name = 'records'), "
+                              "(SELECT group_concat(name, ',') FROM "
+                              "(SELECT name FROM pragma_table_info('records') ORDER BY cid))",
+                              -1, &raw, nullptr);
+    Statement schema(raw);
+    if (code != SQLITE_OK || (code = sqlite3_step(raw)) != SQLITE_ROW) {
+        problem = Describe(db);
+        return code;
+    }
+    const int objects = sqlite3_column_int(raw, 0);
+    const int recordTables = sqlite3_column_int(raw, 1);
+    const unsigned char* columnText = sqlite3_column_text(raw, 2);
+    const std::string columns = columnText ? reinterpret_cast<const char*>(columnText) : "";
+    schema.reset();
+
+    if (objects == 0) {
+        if (sqlite3_exec(db, CreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            problem = Describe(db);
+            return sqlite3_extended_errcode(db);
+        }
+        return SQLITE_OK;
+    }
+    if (objects != 1 || recordTables != 1 || columns != "key,value") {
+        problem = "not a record store: its tables are laid out differently";
+        return SQLITE_FORMAT;
+    }
+    return SQLITE_OK;
+}
+
+int RecordStore::ReadRecords(sqlite3* db, std::string& problem) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, "SELECT key, value FROM records", -1, &raw, nullptr);
+    Statement select(raw);
+    if (code != SQLITE_OK) {
+        problem = Describe(db);
+        return code;
+    }
+    while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+        if (sqlite3_column_type(raw, 0) != SQLITE_TEXT) {
+            problem = "a record's key is not text";
+            return SQLITE_MISMATCH;
+        }
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+        // The type is read before the value, since reading converts it.
+        const bool integer = sqlite3_column_type(raw, 1) == SQLITE_INTEGER;
+        const sqlite3_int64 value = integer ? sqlite3_column_int64(raw, 1) : 0;
+        if (!integer || value < INT_MIN || value > INT_MAX) {
+            problem = "the record \"" + key + "\" is not an integer";
+            return SQLITE_MISMATCH;
+        }
+        _saved.emplace(std::move(key), static_cast<int>(value));
+    }
+    if (code != SQLITE_DONE) {
+        problem = Describe(db);
+        return code;
+    }
+    return SQLITE_OK;
+}
+
+bool RecordStore::WritePending(std::string& problem) {
+    if (!_db) {
+        problem = "no database is open";
+        return false;
+    }
+    sqlite3* db = _db.get();
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        problem = Describe(db);
+        return false;
+    }
+    sqlite3_stmt* upsert = _upsert.get();
+    bool written = true;
+    for (const auto& [key, value] : _pending) {
+        sqlite3_reset(upsert);
+        const bool bound = sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()),
+                                             SQLITE_STATIC) == SQLITE_OK &&
+                           sqlite3_bind_int(upsert, 2, value) == SQLITE_OK;
+        if (!bound || sqlite3_step(upsert) != SQLITE_DONE) {
+            written = false;
+            break;
+        }
+    }
+    if (written) written = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!written) problem = Describe(db);
+    sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return written;
+}
+
+}  // namespace rt
