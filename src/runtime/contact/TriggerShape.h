@@ -11,7 +11,7 @@ struct TriggerShape {
     enum class Kind { Circle, Box };
 
     Kind kind = Kind::Circle;
-    float radius = 0.5f;  // circle
+    float radius = 0.5f;    // circle
     Vec2 size{1.0f, 1.0f};  // box
     Vec2 offset;
     bool enabled = true;
