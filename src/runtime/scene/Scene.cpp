@@ -108,6 +108,16 @@ void Scene::Remap(const std::vector<std::pair<const SceneObject*, SceneObject*>>
 SceneObject& Scene::CopyTree(const SceneObject& source, SceneObject* parent,
                              std::vector<std::pair<const SceneObject*, SceneObject*>>& copies,
                              std::vector<GameBehaviour*>& behaviours) {
+    // Placed only once complete, so a copy put inside its own source does not copy itself.
+    SceneObject& root = CopyNode(source, nullptr, copies, behaviours);
+    Detach(root);
+    Attach(root, parent);
+    return root;
+}
+
+SceneObject& Scene::CopyNode(const SceneObject& source, SceneObject* parent,
+                             std::vector<std::pair<const SceneObject*, SceneObject*>>& copies,
+                             std::vector<GameBehaviour*>& behaviours) {
     SceneObject& copy = CreateObject(source._name, parent);
     copies.emplace_back(&source, &copy);
     copy._tag = source._tag;
@@ -127,7 +137,7 @@ SceneObject& Scene::CopyTree(const SceneObject& source, SceneObject* parent,
             &copy.AddBehaviour(std::move(copied), SceneObject::InitTiming::Later));
     }
     for (const SceneObject* child : source._children) {
-        CopyTree(*child, &copy, copies, behaviours);
+        CopyNode(*child, &copy, copies, behaviours);
     }
     return copy;
 }

@@ -110,6 +110,9 @@ private:
     SceneObject& CopyTree(const SceneObject& source, SceneObject* parent,
                           std::vector<std::pair<const SceneObject*, SceneObject*>>& copies,
                           std::vector<GameBehaviour*>& behaviours);
+    SceneObject& CopyNode(const SceneObject& source, SceneObject* parent,
+                          std::vector<std::pair<const SceneObject*, SceneObject*>>& copies,
+                          std::vector<GameBehaviour*>& behaviours);
     void RegisterBehaviour(GameBehaviour& behaviour);
     void Attach(SceneObject& object, SceneObject* parent);
     void Detach(SceneObject& object);

@@ -50,14 +50,7 @@ void SceneObject::SetRotation(float worldDegrees) {
     _localRotation = worldDegrees - (_parent != nullptr ? _parent->Rotation() : 0.0f);
 }
 
-Vec3 SceneObject::LossyScale() const {
-    Vec3 scale = _localScale;
-    for (const SceneObject* p = _parent; p != nullptr; p = p->_parent) {
-        scale = {scale.x * p->_localScale.x, scale.y * p->_localScale.y,
-                 scale.z * p->_localScale.z};
-    }
-    return scale;
-}
+Vec3 SceneObject::LossyScale() const { return LocalToWorld().AxisScale(); }
 
 void SceneObject::Translate(Vec3 v) {
     const float radians = Rotation() * kDegToRad;
@@ -77,17 +70,18 @@ void SceneObject::SetParent(SceneObject* parent) {
     for (const SceneObject* p = parent; p != nullptr; p = p->_parent) {
         if (p == this) return;  // a tree cannot hold itself
     }
-    const Vec3 position = Position();
+    const Affine2 world = LocalToWorld();
     const float rotation = Rotation();
-    const Vec3 scale = LossyScale();
     _scene->Detach(*this);
     _scene->Attach(*this, parent);
-    SetPosition(position);
     SetRotation(rotation);
-    const Vec3 parentScale = parent != nullptr ? parent->LossyScale() : Vec3{1.0f, 1.0f, 1.0f};
-    const auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    _localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-                   divide(scale.z, parentScale.z)};
+    const Affine2 local =
+        (parent != nullptr ? parent->LocalToWorld().Inverse() : Affine2{}) * world;
+    // With the local rotation taken out, the scale is left on the diagonal: exact (signs
+    // included) whenever the world transform needs no shear under the new parent.
+    const Affine2 unrotated = Affine2::FromTRS({}, -_localRotation, {1.0f, 1.0f, 1.0f}) * local;
+    _localPosition = local.t;
+    _localScale = {unrotated.a, unrotated.d, unrotated.zScale};
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
