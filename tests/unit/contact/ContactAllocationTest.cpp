@@ -1,0 +1,76 @@
+// A contact step allocates nothing once the game's peak of shapes and pairs has been seen.
+// This program's operator new counts the allocations made while a test asks it to.
+
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include "ContactFixture.h"
+
+namespace {
+
+bool g_counting = false;
+long g_allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace contacttest {
+namespace {
+
+using ContactAllocationTest = ContactFixture;
+
+TEST_F(ContactAllocationTest, RepeatedMotionAllocatesNothingAfterItsFirstRound) {
+    constexpr int kShapes = 300;
+    constexpr int kPeriod = 40;
+    std::vector<rt::SceneObject*> objects;
+    for (int i = 0; i < kShapes; ++i) {
+        const bool box = i % 2 == 0;
+        rt::SceneObject& object = Place(
+            "Shape", box ? rt::TriggerShape::Box({0.6f, 0.3f}) : rt::TriggerShape::Circle(0.25f));
+        if (i % 10 == 0) object.AddBehaviour<Counter>();
+        objects.push_back(&object);
+    }
+    // Every shape circles its own home, so each round repeats the last one's overlaps.
+    const auto move = [&](int frame) {
+        const float angle = 6.2831853f * static_cast<float>(frame % kPeriod) / kPeriod;
+        for (int i = 0; i < kShapes; ++i) {
+            const float homeX = static_cast<float>(i % 20);
+            const float homeY = static_cast<float>(i / 20);
+            const float turn = angle * static_cast<float>(1 + i % 3);
+            objects[i]->SetLocalPosition({homeX + std::cos(turn), homeY + std::sin(turn), 0.0f});
+            objects[i]->SetLocalRotation(turn * 57.3f);
+        }
+    };
+    for (int frame = 0; frame < kPeriod; ++frame) {
+        move(frame);
+        contacts.Step(scene);
+    }
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int frame = kPeriod; frame < 2 * kPeriod; ++frame) {
+        move(frame);
+        contacts.Step(scene);
+    }
+    g_counting = false;
+    EXPECT_EQ(g_allocations, 0);
+    int told = 0;
+    for (int i = 0; i < kShapes; i += 10) told += objects[i]->GetBehaviour<Counter>()->count;
+    EXPECT_GT(told, 0);
+}
+
+}  // namespace
+}  // namespace contacttest
