@@ -10,9 +10,10 @@
 // Cost linear in the number of shapes, and no allocation once the buffers have grown to
 // the game's peak.
 //
-// Algorithm. (1) One depth-first walk from the roots carries each object's world transform,
-// rotation and scale down to its children, skipping inactive subtrees whole, and writes
-// every participating shape in world form with its bounding box. (2) A uniform grid is
+// Algorithm. (1) One depth-first walk from the roots carries each object's world transform
+// down to its children, skipping inactive subtrees whole, and writes every participating
+// shape in world form (centre, axis, half extents from the world axes' lengths) with its
+// bounding box. (2) A uniform grid is
 // built over the listeners only: cells about the size of an average listener, widened
 // until the grid has at most a few cells per listener, filled by a counting sort. (3) Every
 // shape probes the cells its box covers; a per-listener stamp keeps a listener met in two
@@ -144,26 +145,23 @@ void ContactSystem::Step(Scene& scene) {
     Deliver();
 }
 
-void ContactSystem::Gather(SceneObject& object, const Frame* parent) {
+void ContactSystem::Gather(SceneObject& object, const Affine2* parentToWorld) {
     if (!object.ActiveSelf()) return;
     const TriggerShape* shape = object.Shape();
     const bool hasShape = shape != nullptr && shape->enabled;
     if (!hasShape && object.Children().empty()) return;
 
-    const Vec3 scale = object.LocalScale();
-    const Affine2 local = Affine2::FromTRS(object.LocalPosition(), object.LocalRotation(), scale);
-    const Frame frame =
-        parent != nullptr ? Frame{parent->toWorld * local, parent->degrees + object.LocalRotation(),
-                                  parent->scaleX * scale.x, parent->scaleY * scale.y}
-                          : Frame{local, object.LocalRotation(), scale.x, scale.y};
-    if (hasShape && !object.IsBeingRemoved()) AddShape(object, *shape, frame);
-    for (SceneObject* child : object.Children()) Gather(*child, &frame);
+    const Affine2 local =
+        Affine2::FromTRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    const Affine2 toWorld = parentToWorld != nullptr ? *parentToWorld * local : local;
+    if (hasShape && !object.IsBeingRemoved()) AddShape(object, *shape, toWorld);
+    for (SceneObject* child : object.Children()) Gather(*child, &toWorld);
 }
 
-void ContactSystem::AddShape(SceneObject& object, const TriggerShape& shape, const Frame& frame) {
-    const Vec3 centre = frame.toWorld.Apply({shape.offset.x, shape.offset.y, 0.0f});
-    const float scaleX = std::abs(frame.scaleX);
-    const float scaleY = std::abs(frame.scaleY);
+void ContactSystem::AddShape(SceneObject& object, const TriggerShape& shape,
+                             const Affine2& toWorld) {
+    const Vec3 centre = toWorld.Apply({shape.offset.x, shape.offset.y, 0.0f});
+    const Vec3 scale = toWorld.AxisScale();
     WorldShape s{};
     s.object = &object;
     s.serial = object.Serial();
@@ -175,15 +173,15 @@ void ContactSystem::AddShape(SceneObject& object, const TriggerShape& shape, con
     float extentY;
     if (shape.kind == TriggerShape::Kind::Circle) {
         // A circle stays round under uneven scale: the larger axis sets its radius.
-        s.hx = s.hy = shape.radius * std::max(scaleX, scaleY);
+        s.hx = s.hy = shape.radius * std::max(scale.x, scale.y);
         s.ux = 1.0f;
         extentX = extentY = s.hx;
     } else {
-        const float radians = frame.degrees * kDegToRad;
-        s.ux = std::cos(radians);
-        s.uy = std::sin(radians);
-        s.hx = 0.5f * shape.size.x * scaleX;
-        s.hy = 0.5f * shape.size.y * scaleY;
+        // The box lies along the object's world x axis (a mirrored axis gives the same box).
+        s.hx = 0.5f * shape.size.x * scale.x;
+        s.hy = 0.5f * shape.size.y * scale.y;
+        s.ux = scale.x > 0.0f ? toWorld.a / scale.x : 1.0f;
+        s.uy = scale.x > 0.0f ? toWorld.b / scale.x : 0.0f;
         extentX = std::abs(s.ux) * s.hx + std::abs(s.uy) * s.hy;
         extentY = std::abs(s.uy) * s.hx + std::abs(s.ux) * s.hy;
     }

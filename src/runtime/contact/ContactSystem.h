@@ -39,16 +39,9 @@ private:
         TriggerShape::Kind kind;
         bool listens;
         float x, y;    // centre
-        float ux, uy;  // a box's world x axis (unit)
+        float ux, uy;  // a box's world x axis (unit); its y axis is this turned a quarter
         float hx, hy;  // a box's half extents; a circle's radius in hx
         float minX, minY, maxX, maxY;
-    };
-
-    /// Where an object's frame puts things in the world: what the walk carries downwards.
-    struct Frame {
-        Affine2 toWorld;
-        float degrees;
-        float scaleX, scaleY;
     };
 
     struct Begin {
@@ -57,8 +50,9 @@ private:
         SceneObject* high;
     };
 
-    void Gather(SceneObject& object, const Frame* parent);
-    void AddShape(SceneObject& object, const TriggerShape& shape, const Frame& frame);
+    /// Walks `object`'s subtree; `parentToWorld` is null for a top-level object.
+    void Gather(SceneObject& object, const Affine2* parentToWorld);
+    void AddShape(SceneObject& object, const TriggerShape& shape, const Affine2& toWorld);
     void BuildGrid();
     /// Calls `visit(cell)` for every grid cell that `s`'s bounding box covers.
     template <class Visit>
