@@ -96,6 +96,25 @@ TEST_F(CloneTest, CloneOfARunningObjectBeginsAfreshWithItsEnabledFlags) {
     EXPECT_THAT(TakeLog(), ElementsAre("Ship(Clone):Begin", "Ship:Tick", "Ship(Clone):Tick"));
 }
 
+TEST_F(CloneTest, DuplicateLeavesInitToTheCaller) {
+    rt::SceneObject& wave = templates.CreateObject("Wave");
+    Linker& linker = wave.AddBehaviour<Linker>();
+    linker.recorder = &AddRecorded(templates, "Enemy", &wave);
+    rt::SceneObject& stage = scene.CreateObject("Stage");
+
+    std::vector<rt::GameBehaviour*> behaviours;
+    rt::SceneObject& copy = scene.Duplicate(wave, &stage, behaviours);
+    EXPECT_EQ(copy.Name(), "Wave");
+    EXPECT_EQ(copy.Parent(), &stage);
+    Recorder* const enemy = copy.FindChild("Enemy")->GetBehaviour<Recorder>();
+    EXPECT_EQ(copy.GetBehaviour<Linker>()->recorder.Get(), enemy);
+    EXPECT_THAT(behaviours, ElementsAre(copy.GetBehaviour<Linker>(), enemy));
+    EXPECT_THAT(TakeLog(), ElementsAre());
+
+    scene.InitBehaviours(behaviours);
+    EXPECT_THAT(TakeLog(), ElementsAre("Enemy:Init"));
+}
+
 /// Clones a tree whose references point inside and outside it, from a template store or
 /// from the live scene.
 class RemapTest : public SceneFixture, public ::testing::WithParamInterface<bool> {
