@@ -1,0 +1,157 @@
+#include "runtime/ads/AdSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace rt {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view PublisherPrefix = "house-pub-";
+
+// Checks one JSON object of the file, naming every fault by file and dotted key.
+class SettingsReader {
+public:
+    explicit SettingsReader(std::string_view source) : _source(source) {}
+
+    [[noreturn]] void Fail(const std::string& key, const std::string& problem) const {
+        throw std::runtime_error(_source + ": " + (key.empty() ? "" : key + ": ") + problem);
+    }
+
+    // The object at `key`, which must hold exactly `keys`.
+    const json& Object(const json& value, const std::string& key,
+                       std::initializer_list<const char*> keys) const {
+        if (!value.is_object()) Fail(key, "expected an object");
+        for (const char* name : keys) {
+            if (!value.contains(name)) Fail(Join(key, name), "missing");
+        }
+        for (const auto& [name, _] : value.items()) {
+            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return name == k; }) ==
+                keys.end()) {
+                Fail(Join(key, name), "unknown key");
+            }
+        }
+        return value;
+    }
+
+    std::string String(const json& object, const std::string& key, const char* name) const {
+        const json& value = object.at(name);
+        if (!value.is_string()) Fail(Join(key, name), "expected a string");
+        return value.get<std::string>();
+    }
+
+    float Seconds(const json& object, const std::string& key, const char* name) const {
+        const json& value = object.at(name);
+        if (!value.is_number()) Fail(Join(key, name), "expected a number of seconds");
+        const double seconds = value.get<double>();
+        if (!std::isfinite(seconds) || seconds < 0.0) {
+            Fail(Join(key, name), "expected a number of seconds of at least 0");
+        }
+        return static_cast<float>(seconds);
+    }
+
+    static std::string Join(const std::string& key, const std::string& name) {
+        return key.empty() ? name : key + "." + name;
+    }
+
+private:
+    std::string _source;
+};
+
+bool AllDigits(std::string_view text, std::size_t count) {
+    return text.size() == count &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The publisher number of "house-pub-<16 digits><separator><10 digits>", or empty when
+// `id` has another form.
+std::string_view PublisherNumber(std::string_view id, char separator) {
+    constexpr std::size_t Publisher = 16;
+    constexpr std::size_t Number = 10;
+    if (!id.starts_with(PublisherPrefix)) return {};
+    id.remove_prefix(PublisherPrefix.size());
+    if (id.size() != Publisher + 1 + Number || id[Publisher] != separator) return {};
+    if (!AllDigits(id.substr(0, Publisher), Publisher) ||
+        !AllDigits(id.substr(Publisher + 1), Number)) {
+        return {};
+    }
+    return id.substr(0, Publisher);
+}
+
+std::string Quoted(const std::string& text) {
+    return json(text).dump();
+}
+
+}  // namespace
+
+AdSettings AdSettings::Load(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Parse(text, path.string());
+}
+
+AdSettings AdSettings::Parse(std::string_view text, std::string_view source) {
+    const SettingsReader reader(source);
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& error) {
+        reader.Fail("", std::string("not valid JSON: ") + error.what());
+    }
+    reader.Object(root, "", {"service", "banner", "video", "house"});
+
+    AdSettings settings;
+    const std::string service = reader.String(root, "", "service");
+    if (service == "house") {
+        settings.service = Service::House;
+    } else if (service == "none") {
+        settings.service = Service::None;
+    } else {
+        reader.Fail("service", "expected \"house\" or \"none\", got " + Quoted(service));
+    }
+
+    const json& banner = reader.Object(root.at("banner"), "banner", {"appId", "adUnitId"});
+    settings.banner.appId = reader.String(banner, "banner", "appId");
+    settings.banner.adUnitId = reader.String(banner, "banner", "adUnitId");
+    const std::string_view publisher = PublisherNumber(settings.banner.appId, '~');
+    if (publisher.empty()) {
+        reader.Fail("banner.appId",
+                    "expected \"house-pub-\", 16 digits, \"~\" and 10 digits, got " +
+                        Quoted(settings.banner.appId));
+    }
+    const std::string_view unitPublisher = PublisherNumber(settings.banner.adUnitId, '/');
+    if (unitPublisher.empty()) {
+        reader.Fail("banner.adUnitId",
+                    "expected \"house-pub-\", 16 digits, \"/\" and 10 digits, got " +
+                        Quoted(settings.banner.adUnitId));
+    }
+    if (unitPublisher != publisher) {
+        reader.Fail("banner.adUnitId", "its publisher number differs from banner.appId's");
+    }
+
+    const json& video = reader.Object(root.at("video"), "video", {"gameId", "placement"});
+    settings.video.gameId = reader.String(video, "video", "gameId");
+    if (!AllDigits(settings.video.gameId, 7)) {
+        reader.Fail("video.gameId", "expected 7 digits, got " + Quoted(settings.video.gameId));
+    }
+    settings.video.placement = reader.String(video, "video", "placement");
+    if (settings.video.placement.empty()) reader.Fail("video.placement", "must not be empty");
+
+    const json& house = reader.Object(
+        root.at("house"), "house",
+        {"bannerLoadSeconds", "videoReadySeconds", "videoSeconds", "skipAfterSeconds"});
+    settings.house.bannerLoadSeconds = reader.Seconds(house, "house", "bannerLoadSeconds");
+    settings.house.videoReadySeconds = reader.Seconds(house, "house", "videoReadySeconds");
+    settings.house.videoSeconds = reader.Seconds(house, "house", "videoSeconds");
+    settings.house.skipAfterSeconds = reader.Seconds(house, "house", "skipAfterSeconds");
+    return settings;
+}
+
+}  // namespace rt

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "runtime/ads/AdSettings.h"
+
+namespace rt {
+namespace {
+
+using nlohmann::json;
+
+const json Valid = json::parse(R"({
+    "service": "house",
+    "banner": {"appId": "house-pub-1111222233334444~5555666677",
+               "adUnitId": "house-pub-1111222233334444/8888999900"},
+    "video": {"gameId": "1234567", "placement": "rewardedVideo"},
+    "house": {"bannerLoadSeconds": 0.5, "videoReadySeconds": 1, "videoSeconds": 15,
+              "skipAfterSeconds": 5}
+})");
+
+TEST(AdSettingsTest, TheGamesSettingsFileIsValid) {
+    const AdSettings settings = AdSettings::Load(STRATOBLAST_TEST_DIR "/../data/ads.json");
+    EXPECT_EQ(settings.video.placement, "rewardedVideo");
+    EXPECT_EQ(settings.banner.appId.substr(0, 10), "house-pub-");
+}
+
+TEST(AdSettingsTest, ReadsEveryValue) {
+    json none = Valid;
+    none["service"] = "none";
+    const AdSettings settings = AdSettings::Parse(none.dump(), "ads.json");
+    EXPECT_EQ(settings.service, AdSettings::Service::None);
+    EXPECT_EQ(settings.banner.appId, "house-pub-1111222233334444~5555666677");
+    EXPECT_EQ(settings.banner.adUnitId, "house-pub-1111222233334444/8888999900");
+    EXPECT_EQ(settings.video.gameId, "1234567");
+    EXPECT_FLOAT_EQ(settings.house.bannerLoadSeconds, 0.5f);
+    EXPECT_FLOAT_EQ(settings.house.videoReadySeconds, 1.0f);
+    EXPECT_FLOAT_EQ(settings.house.videoSeconds, 15.0f);
+    EXPECT_FLOAT_EQ(settings.house.skipAfterSeconds, 5.0f);
+    EXPECT_EQ(AdSettings::Parse(Valid.dump(), "ads.json").service, AdSettings::Service::House);
+}
+
+// The message of the std::runtime_error that `load` throws, or "(accepted)".
+template <class F>
+std::string ErrorOf(F load) {
+    try {
+        load();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "(accepted)";
+}
+
+struct Fault {
+    const char* pointer;        // where the valid settings are changed
+    std::optional<json> value;  // the new value; none removes the key
+    const char* expected;       // what the message must say after the file name
+};
+
+TEST(AdSettingsTest, FaultsNameTheFileAndTheKey) {
+    const Fault faults[] = {
+        {"/service", "elsewhere", "service: expected \"house\" or \"none\""},
+        {"/service", 1, "service: expected a string"},
+        {"/service", std::nullopt, "service: missing"},
+        {"/banner", "house-pub-1", "banner: expected an object"},
+        {"/banner/appId", "house-pub-1111222233334444/5555666677", "banner.appId: expected"},
+        {"/banner/appId", "house-pub-111122223333444~5555666677", "banner.appId: expected"},
+        {"/banner/appId", "home-pub-1111222233334444~5555666677", "banner.appId: expected"},
+        {"/banner/appId", "house-pub-1111222233334444~55556666x7", "banner.appId: expected"},
+        {"/banner/adUnitId", "house-pub-1111222233334444~8888999900", "banner.adUnitId: expected"},
+        {"/banner/adUnitId", "house-pub-9999222233334444/8888999900",
+         "banner.adUnitId: its publisher number differs"},
+        {"/video/gameId", "123456", "video.gameId: expected 7 digits"},
+        {"/video/gameId", "12345678", "video.gameId: expected 7 digits"},
+        {"/video/gameId", 1234567, "video.gameId: expected a string"},
+        {"/video/placement", "", "video.placement: must not be empty"},
+        {"/house/videoSeconds", -1, "house.videoSeconds: expected a number of seconds of at least"},
+        {"/house/skipAfterSeconds", "5", "house.skipAfterSeconds: expected a number"},
+        {"/house/bannerLoadSeconds", true, "house.bannerLoadSeconds: expected a number"},
+        {"/house/videoReadySeconds", std::nullopt, "house.videoReadySeconds: missing"},
+        {"/house/videoSecs", 15, "house.videoSecs: unknown key"},
+    };
+    for (const Fault& fault : faults) {
+        json settings = Valid;
+        const json::json_pointer pointer(fault.pointer);
+        if (fault.value) {
+            settings[pointer] = *fault.value;
+        } else {
+            settings[pointer.parent_pointer()].erase(pointer.back());
+        }
+        const std::string error =
+            ErrorOf([&] { AdSettings::Parse(settings.dump(), "data/ads.json"); });
+        EXPECT_EQ(error.find(std::string("data/ads.json: ") + fault.expected), 0u)
+            << fault.pointer << ": " << error;
+    }
+}
+
+TEST(AdSettingsTest, AFileThatIsNotJsonOrMissingIsNamed) {
+    EXPECT_EQ(ErrorOf([] {
+                  AdSettings::Parse("{\"service\": ", "data/ads.json");
+              }).find("data/ads.json: not valid JSON"),
+              0u);
+    EXPECT_EQ(ErrorOf([] { AdSettings::Load("/nonexistent/ads.json"); }),
+              "/nonexistent/ads.json: cannot be read");
+}
+
+}  // namespace
+}  // namespace rt
