@@ -2,6 +2,12 @@
 
 namespace rt {
 
+void Random::Seed(std::uint64_t seed) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed),
+                           static_cast<std::uint32_t>(seed >> 32)};
+    _engine.seed(sequence);
+}
+
 float Random::Range(float a, float b) {
     // Dividing by the largest draw (not one past it) makes both ends reachable.
     const double unit = static_cast<double>(_engine()) / static_cast<double>(std::mt19937::max());

@@ -10,9 +10,10 @@ namespace rt {
 /// library's distributions, whose results differ between implementations.
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 0) : _engine(seed) {}
+    explicit Random(std::uint64_t seed = 0) { Seed(seed); }
 
-    void Seed(std::uint64_t seed) { _engine.seed(seed); }
+    /// Seeds from all 64 bits, so seeds that differ only in their high half differ too.
+    void Seed(std::uint64_t seed);
 
     /// A float drawn uniformly from the closed range [a, b].
     float Range(float a, float b);
