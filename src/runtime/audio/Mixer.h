@@ -1,0 +1,122 @@
+#pragma once
+
+// The mixer runs on two threads. The frame loop calls the operations below; each becomes a
+// command in a queue guarded by a mutex. The audio output calls `Mix`, which takes the
+// whole queue by swapping it with an empty one of its own (the only time it holds the
+// mutex), applies the commands in order, then adds every sounding voice into the output.
+// Voices live in storage reserved at construction, commands are plain values and the clips
+// are kept alive by the frame-loop side, so `Mix` neither allocates nor frees memory.
+//
+// The audio clock is the count of frames mixed so far. Starts are scheduled on that count:
+// a voice whose start frame falls inside a Mix call begins at exactly that output frame, so
+// a clip scheduled at another's start plus its length follows it with no gap and no
+// overlap, whatever the sizes of the Mix calls.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_set>
+#include <vector>
+
+#include "runtime/audio/AudioClip.h"
+
+namespace rt {
+
+/// Names one voice of the mixer; 0 is no voice.
+using VoiceId = std::uint64_t;
+
+/// The game's software mixer: float, stereo, `AudioClip::SampleRate`. Keyed voices carry
+/// the music and the sources' clips; one-shots are fire-and-forget voices that overlap
+/// freely. All operations except `Mix` belong to the frame-loop thread; `Mix` belongs to
+/// the audio output (a device callback or the headless device). The mixer must outlive
+/// every source that talks to it, and the output must stop calling `Mix` before the mixer
+/// goes.
+class Mixer final {
+public:
+    static constexpr int SampleRate = AudioClip::SampleRate;
+    static constexpr int Channels = 2;
+
+    /// `maxVoices` voices sound at once at most; when all are taken, a new voice replaces
+    /// the oldest one-shot, and is dropped when no one-shot is sounding.
+    explicit Mixer(std::size_t maxVoices = 64);
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    /// A fresh id for a keyed voice, never handed out before.
+    VoiceId NewVoice() { return _nextVoice++; }
+
+    /// Starts `clip` on `voice` (replacing what it played) so that the clip's first frame
+    /// is output frame `startFrame` of the audio clock; a start frame already mixed means
+    /// at once, from the clip's beginning. An empty clip only stops the voice.
+    void Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, std::int64_t startFrame,
+               float volume, bool loop);
+    /// Silences `voice`, whether it is sounding or waiting for its start.
+    void Stop(VoiceId voice);
+    void SetVolume(VoiceId voice, float volume);
+    /// A voice that stops looping plays on to the end of its clip.
+    void SetLoop(VoiceId voice, bool loop);
+    /// Plays `clip` once, from the next Mix, over everything else. `owner` groups it with
+    /// a keyed voice for `StopOneShots`.
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume, VoiceId owner = 0);
+    /// Silences every one-shot played with `owner`.
+    void StopOneShots(VoiceId owner);
+
+    /// Frames mixed so far: the audio clock.
+    std::int64_t ClockFrames() const { return _mixedFrames.load(std::memory_order_acquire); }
+    /// The audio clock in seconds.
+    double ClockSeconds() const { return static_cast<double>(ClockFrames()) / SampleRate; }
+    /// The clock frame nearest to `seconds`.
+    static std::int64_t ToFrame(double seconds);
+
+    /// Applies the queued commands, then writes `frames` interleaved stereo frames to `out`,
+    /// clipped to [-1, 1], and advances the audio clock by `frames`.
+    void Mix(float* out, std::size_t frames);
+
+private:
+    enum class Op { Start, Stop, SetVolume, SetLoop, OneShot, StopOneShots };
+
+    struct Command {
+        Op op;
+        VoiceId voice = 0;
+        const AudioClip* clip = nullptr;
+        std::int64_t startFrame = 0;
+        float volume = 1.0f;
+        bool loop = false;
+    };
+
+    struct Voice {
+        bool active = false;
+        bool oneShot = false;
+        bool loop = false;
+        VoiceId id = 0;  // the owner's id for a one-shot
+        const AudioClip* clip = nullptr;
+        std::int64_t startFrame = 0;
+        std::size_t position = 0;  // next clip frame to play
+        float volume = 1.0f;
+        std::uint64_t order = 0;  // when it started, to find the oldest one-shot
+    };
+
+    void Push(const Command& command);
+    void Retain(const std::shared_ptr<const AudioClip>& clip);
+    void Apply(const Command& command, std::int64_t now);
+    Voice* FindKeyed(VoiceId id);
+    Voice* FreeVoice();
+    static void MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t now);
+
+    // Frame-loop side.
+    VoiceId _nextVoice = 1;
+    std::unordered_set<std::shared_ptr<const AudioClip>> _retained;
+
+    std::mutex _queueMutex;
+    std::vector<Command> _queue;  // guarded by _queueMutex
+
+    // Mixing side.
+    std::vector<Command> _work;
+    std::vector<Voice> _voices;
+    std::uint64_t _startOrder = 0;
+    std::atomic<std::int64_t> _mixedFrames{0};
+};
+
+}  // namespace rt

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "TestAudio.h"
+#include "runtime/audio/Mixer.h"
+
+namespace rt {
+namespace {
+
+using test::ConstantClip;
+using test::MixLeft;
+using test::RampClip;
+using test::RampValue;
+
+TEST(Mixer, OneShotsInTheSameFrameBothSoundInFull) {
+    Mixer mixer;
+    mixer.PlayOneShot(ConstantClip(100, 0.25f), 1.0f);
+    mixer.PlayOneShot(ConstantClip(300, 0.125f), 1.0f);
+    const std::vector<float> out = MixLeft(mixer, 400, 64);
+    for (std::size_t k = 0; k < 400; ++k) {
+        const float expected = k < 100 ? 0.375f : k < 300 ? 0.125f : 0.0f;
+        ASSERT_FLOAT_EQ(out[k], expected) << "frame " << k;
+    }
+}
+
+TEST(Mixer, ScheduledStartLandsOnItsExactFrameInsideAMixCall) {
+    Mixer mixer;
+    MixLeft(mixer, 1000);
+    const VoiceId voice = mixer.NewVoice();
+    mixer.Start(voice, RampClip(50), 1234, 1.0f, false);
+    const std::vector<float> out = MixLeft(mixer, 400, 100);
+    for (std::size_t k = 0; k < 400; ++k) {
+        const std::size_t frame = 1000 + k;
+        const float expected = frame >= 1234 && frame < 1284 ? RampValue(frame - 1234) : 0.0f;
+        ASSERT_FLOAT_EQ(out[k], expected) << "clock frame " << frame;
+    }
+}
+
+TEST(Mixer, StartInThePastBeginsAtOnceFromTheClipStart) {
+    Mixer mixer;
+    MixLeft(mixer, 500);
+    mixer.Start(mixer.NewVoice(), RampClip(10), 100, 1.0f, false);
+    const std::vector<float> out = MixLeft(mixer, 12);
+    EXPECT_FLOAT_EQ(out[0], RampValue(0));
+    EXPECT_FLOAT_EQ(out[9], RampValue(9));
+    EXPECT_FLOAT_EQ(out[10], 0.0f);
+}
+
+TEST(Mixer, LoopingVoiceWrapsWithoutGapAcrossCalls) {
+    Mixer mixer;
+    mixer.Start(mixer.NewVoice(), RampClip(7), 0, 1.0f, true);
+    const std::vector<float> out = MixLeft(mixer, 100, 5);
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        ASSERT_FLOAT_EQ(out[k], RampValue(k % 7)) << "frame " << k;
+    }
+}
+
+TEST(Mixer, LoopTurnedOffPlaysToTheEndOfTheClip) {
+    Mixer mixer;
+    const VoiceId voice = mixer.NewVoice();
+    mixer.Start(voice, RampClip(10), 0, 1.0f, true);
+    MixLeft(mixer, 13);
+    mixer.SetLoop(voice, false);
+    const std::vector<float> out = MixLeft(mixer, 10);
+    EXPECT_FLOAT_EQ(out[6], RampValue(9));
+    EXPECT_THAT(std::vector<float>(out.begin() + 7, out.end()), testing::Each(0.0f));
+}
+
+TEST(Mixer, VolumeStopAndRestartApplyAtTheNextMix) {
+    Mixer mixer;
+    const VoiceId voice = mixer.NewVoice();
+    mixer.Start(voice, ConstantClip(1000, 0.5f), 0, 0.5f, false);
+    EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.25f));
+    mixer.SetVolume(voice, 1.0f);
+    EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.5f));
+    mixer.Stop(voice);
+    EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.0f));
+    // The same voice starts over from the clip's first frame.
+    mixer.Start(voice, RampClip(5), 0, 1.0f, false);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], RampValue(0));
+}
+
+TEST(Mixer, StopSilencesAVoiceStillWaitingForItsStart) {
+    Mixer mixer;
+    const VoiceId voice = mixer.NewVoice();
+    mixer.Start(voice, ConstantClip(10, 0.5f), 100, 1.0f, false);
+    MixLeft(mixer, 50);
+    mixer.Stop(voice);
+    EXPECT_THAT(MixLeft(mixer, 100), testing::Each(0.0f));
+}
+
+TEST(Mixer, StopOneShotsSilencesOnlyThatOwnersOneShots) {
+    Mixer mixer;
+    mixer.PlayOneShot(ConstantClip(100, 0.25f), 1.0f, 7);
+    mixer.PlayOneShot(ConstantClip(100, 0.125f), 1.0f, 8);
+    MixLeft(mixer, 10);
+    mixer.StopOneShots(7);
+    EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.125f));
+}
+
+TEST(Mixer, OutputIsClippedToUnitRange) {
+    Mixer mixer;
+    mixer.PlayOneShot(ConstantClip(4, 0.75f), 1.0f);
+    mixer.PlayOneShot(ConstantClip(4, 0.75f), 1.0f);
+    mixer.PlayOneShot(ConstantClip(8, -0.75f), 2.0f);
+    EXPECT_THAT(MixLeft(mixer, 8),
+                testing::ElementsAre(0.0f, 0.0f, 0.0f, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f));
+}
+
+TEST(Mixer, FullMixerReplacesTheOldestOneShotButNeverAKeyedVoice) {
+    Mixer mixer(2);
+    mixer.Start(mixer.NewVoice(), ConstantClip(100, 0.5f), 0, 1.0f, false);
+    mixer.PlayOneShot(ConstantClip(100, 0.25f), 1.0f);
+    mixer.PlayOneShot(ConstantClip(100, 0.125f), 1.0f);
+    EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.625f));
+    mixer.Start(mixer.NewVoice(), ConstantClip(100, 0.25f), 0, 1.0f, false);
+    EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.75f));
+    mixer.Start(mixer.NewVoice(), ConstantClip(100, 0.125f), 0, 1.0f, false);
+    EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.75f));
+}
+
+TEST(Mixer, ClockCountsFramesMixed) {
+    Mixer mixer;
+    std::vector<float> buffer(2 * 24000);
+    mixer.Mix(buffer.data(), 24000);
+    mixer.Mix(buffer.data(), 7);
+    EXPECT_EQ(mixer.ClockFrames(), 24007);
+    EXPECT_DOUBLE_EQ(mixer.ClockSeconds(), 24007.0 / 48000.0);
+    EXPECT_EQ(Mixer::ToFrame(mixer.ClockSeconds() + 0.1), 24007 + 4800);
+}
+
+TEST(Mixer, CommandsFromTheFrameThreadMeetAMixingThread) {
+    // Run under the thread sanitizer to see races; here it checks that every one-shot sent
+    // while another thread mixes is heard exactly once.
+    Mixer mixer(8);
+    const auto clip = ConstantClip(1, 1.0f / 1024.0f);
+    std::atomic<bool> done{false};
+    std::atomic<int> heard{0};
+    std::thread audio([&] {
+        std::vector<float> buffer(2 * 64);
+        for (bool last = false; !last;) {
+            last = done.load();
+            mixer.Mix(buffer.data(), 64);
+            for (std::size_t k = 0; k < 64; ++k) {
+                heard += static_cast<int>(std::lround(buffer[2 * k] * 1024.0f));
+            }
+        }
+    });
+    constexpr int Sent = 2000;
+    std::int64_t lastClock = 0;
+    for (int i = 0; i < Sent; ++i) {
+        mixer.PlayOneShot(clip, 1.0f);
+        // Spread the sends over mix calls so that no call holds more than eight.
+        while (mixer.ClockFrames() == lastClock) std::this_thread::yield();
+        lastClock = mixer.ClockFrames();
+    }
+    done = true;
+    audio.join();
+    EXPECT_EQ(heard.load(), Sent);
+}
+
+}  // namespace
+}  // namespace rt
