@@ -98,6 +98,10 @@ bool AudioSource::IsPlaying() const {
     return _loop || _mixer->ClockFrames() < _startFrame + _clipFrames;
 }
 
+void AudioSource::OnAttached(SceneObject& object) {
+    Attach(object.OwnerScene().Runtime().mixer);
+}
+
 void RegisterAudioComponents(Registry& registry) {
     registry.AddComponent<AudioSource>("AudioSource");
 }
@@ -115,14 +119,8 @@ void ForEachSource(Scene& scene, F&& f) {
 
 }  // namespace
 
-void AttachAudioSources(Scene& scene) {
-    ForEachSource(scene,
-                  [&](SceneObject&, AudioSource& source) { source.Attach(scene.Runtime().mixer); });
-}
-
 void StartPlayOnLoad(Scene& scene) {
     ForEachSource(scene, [&](SceneObject& object, AudioSource& source) {
-        source.Attach(scene.Runtime().mixer);
         if (source.PlayOnLoad() && object.ActiveInHierarchy()) source.Play();
     });
 }

@@ -11,6 +11,7 @@ namespace rt {
 
 class Registry;
 class Scene;
+class SceneObject;
 
 /// A scene object's player of sound: one clip with a volume and a loop flag on a voice of
 /// its own, plus one-shots that overlap freely. Music sits on sources (an intro source
@@ -27,6 +28,8 @@ public:
     const char* Kind() const override { return "AudioSource"; }
     std::unique_ptr<Component> Clone() const override;
     void VisitFields(FieldVisitor& visitor) override;
+    /// Plays on the mixer of the object's scene.
+    void OnAttached(SceneObject& object) override;
 
     /// Gives the source the mixer it plays on, keeping the one it has if `mixer` is null.
     void Attach(Mixer* mixer);
@@ -75,11 +78,8 @@ private:
 
 /// Registers the audio component kinds ("AudioSource").
 void RegisterAudioComponents(Registry& registry);
-/// Attaches every audio source of `scene` to the scene's mixer (`Services::mixer`): for a
-/// loaded scene and for a store of templates, whose clones copy the mixer.
-void AttachAudioSources(Scene& scene);
-/// For a scene that has just loaded: attaches its sources, then starts those marked
-/// `playOnLoad` on objects active in the hierarchy.
+/// For a scene that has just loaded: starts the sources marked `playOnLoad` on objects
+/// active in the hierarchy.
 void StartPlayOnLoad(Scene& scene);
 
 }  // namespace rt

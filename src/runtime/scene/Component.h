@@ -5,6 +5,7 @@
 namespace rt {
 
 class FieldVisitor;
+class SceneObject;
 
 /// A part of a scene object that is not a behaviour and has no hooks: an audio source, a
 /// UI element. It is copied with its object on clone; its fields are listed once, for the
@@ -17,6 +18,8 @@ public:
     virtual const char* Kind() const = 0;
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual void VisitFields(FieldVisitor& visitor) = 0;
+    /// Runs when the component joins `object`: added to it, or copied with a clone of it.
+    virtual void OnAttached(SceneObject& object) { (void)object; }
 };
 
 }  // namespace rt

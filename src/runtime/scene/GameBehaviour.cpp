@@ -4,8 +4,12 @@
 
 namespace rt {
 
-Scene& GameBehaviour::OwnerScene() const { return _object->OwnerScene(); }
+Scene& GameBehaviour::OwnerScene() const {
+    return _object->OwnerScene();
+}
 
-Services& GameBehaviour::Runtime() const { return OwnerScene().Runtime(); }
+Services& GameBehaviour::Runtime() const {
+    return OwnerScene().Runtime();
+}
 
 }  // namespace rt

@@ -42,7 +42,9 @@ private:
 
 Scene::Scene(Services& services, Role role) : _services(services), _role(role) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     std::uint32_t index;
@@ -129,12 +131,12 @@ SceneObject& Scene::CopyNode(const SceneObject& source, SceneObject* parent,
     if (source.HasShape()) copy._shape = source._shape;
     for (const auto& component : source._components) {
         copy._components.push_back(component->Clone());
+        copy._components.back()->OnAttached(copy);
     }
     for (const auto& behaviour : source._behaviours) {
         std::unique_ptr<GameBehaviour> copied = behaviour->_class->copy(*behaviour);
         copied->_begun = false;
-        behaviours.push_back(
-            &copy.AddBehaviour(std::move(copied), SceneObject::InitTiming::Later));
+        behaviours.push_back(&copy.AddBehaviour(std::move(copied), SceneObject::InitTiming::Later));
     }
     for (const SceneObject* child : source._children) {
         CopyNode(*child, &copy, copies, behaviours);

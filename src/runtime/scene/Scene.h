@@ -103,8 +103,7 @@ private:
         float rotation;
     };
 
-    SceneObject& Clone(const SceneObject& source, SceneObject* parent,
-                       const Placement* placement);
+    SceneObject& Clone(const SceneObject& source, SceneObject* parent, const Placement* placement);
     void Remap(const std::vector<std::pair<const SceneObject*, SceneObject*>>& copies,
                const std::vector<GameBehaviour*>& behaviours);
     SceneObject& CopyTree(const SceneObject& source, SceneObject* parent,

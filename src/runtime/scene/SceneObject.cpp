@@ -6,8 +6,7 @@
 
 namespace rt {
 
-SceneObject::SceneObject(Scene& scene, std::uint32_t slot, std::uint64_t serial,
-                         std::string name)
+SceneObject::SceneObject(Scene& scene, std::uint32_t slot, std::uint64_t serial, std::string name)
     : _scene(&scene), _slot(slot), _serial(serial), _name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
@@ -34,7 +33,9 @@ Affine2 SceneObject::LocalToWorld() const {
     return m;
 }
 
-Vec3 SceneObject::Position() const { return LocalToWorld().t; }
+Vec3 SceneObject::Position() const {
+    return LocalToWorld().t;
+}
 
 void SceneObject::SetPosition(Vec3 world) {
     _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(world) : world;
@@ -50,7 +51,9 @@ void SceneObject::SetRotation(float worldDegrees) {
     _localRotation = worldDegrees - (_parent != nullptr ? _parent->Rotation() : 0.0f);
 }
 
-Vec3 SceneObject::LossyScale() const { return LocalToWorld().AxisScale(); }
+Vec3 SceneObject::LossyScale() const {
+    return LocalToWorld().AxisScale();
+}
 
 void SceneObject::Translate(Vec3 v) {
     const float radians = Rotation() * kDegToRad;
@@ -63,7 +66,9 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     return LocalToWorld().Inverse().Apply(world);
 }
 
-Vec3 SceneObject::TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
+Vec3 SceneObject::TransformPoint(Vec3 local) const {
+    return LocalToWorld().Apply(local);
+}
 
 void SceneObject::SetParent(SceneObject* parent) {
     if (parent == _parent) return;
@@ -123,6 +128,7 @@ void SceneObject::RemoveShape() {
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     _components.push_back(std::move(component));
+    _components.back()->OnAttached(*this);
     return *_components.back();
 }
 

@@ -134,7 +134,7 @@ TEST_F(AudioSourceTest, CloneCopiesTheSettingsNotThePlayback) {
     EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.125f)) << "the original plays on";
 }
 
-TEST_F(AudioSourceTest, StartPlayOnLoadAttachesAllAndStartsActiveOnesMarkedToPlay) {
+TEST_F(AudioSourceTest, StartPlayOnLoadStartsActiveOnesMarkedToPlay) {
     const auto clip = Named(ConstantClip(100, 0.125f));
     AudioSource* sources[3];
     for (int i = 0; i < 3; ++i) {
