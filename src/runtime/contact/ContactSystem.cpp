@@ -121,7 +121,8 @@ bool TakesPart(const SceneObject& object) {
 
 void Tell(SceneObject& self, SceneObject& other) {
     if (!self.ListensForContacts()) return;
-    // By index and up to the count at the start: a handler may add behaviours.
+    // A behaviour without a handler of its own does nothing in OnContact, so each enabled one
+    // is called. By index and up to the count at the start: a handler may add behaviours.
     const auto& behaviours = self.Behaviours();
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -5,8 +5,10 @@
 namespace rt {
 
 /// A 2D trigger shape: a circle or a box (which turns with its object), both offset from
-/// the object's origin and scaled by the object's world scale. Shapes only report the
-/// start of an overlap; they never push anything.
+/// the object's origin and scaled by the object's world scale (a circle by the larger of
+/// its two axes, so it stays round). Shapes only report the start of an overlap; they never
+/// push anything. Shapes that merely touch do not overlap, and one with no area (a zero
+/// radius or side) meets nothing.
 struct TriggerShape {
     enum class Kind { Circle, Box };
 
