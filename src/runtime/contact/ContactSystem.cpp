@@ -57,6 +57,8 @@ int CellOf(float distance, float inverseCell, int cells) {
     return n < static_cast<float>(cells) ? std::min(static_cast<int>(n), cells - 1) : cells - 1;
 }
 
+// The tests below take the system's private world shapes, hence the templates.
+
 template <class Shape>
 bool BoundsOverlap(const Shape& a, const Shape& b) {
     return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
