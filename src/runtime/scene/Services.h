@@ -7,6 +7,7 @@
 
 namespace rt {
 
+struct AdServices;
 class Camera;
 class Registry;
 class Mixer;
@@ -26,6 +27,7 @@ struct Services {
     Mixer* mixer = nullptr;
     RecordStore* records = nullptr;
     Platform* platform = nullptr;
+    AdServices* ads = nullptr;
 };
 
 }  // namespace rt
