@@ -7,6 +7,7 @@
 
 #include "app/InputScript.h"
 #include "app/StateDump.h"
+#include "runtime/ads/AdServices.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/audio/ClipLibrary.h"
 #include "runtime/audio/Mixer.h"
@@ -81,6 +82,7 @@ public:
     int Play() {
         const rt::ProjectSettings& project = _loader.Project();
         OpenRecords();
+        OpenAds();
         SeedRandom();
         if (!_options.inputFile.empty()) _script = InputScript::Load(_options.inputFile);
         if (!_options.dumpFile.empty()) {
@@ -88,6 +90,7 @@ public:
             _services.events.SetRecording(true);
         }
         if (!_options.audioOut.empty()) _audioOut.emplace(_options.audioOut);
+        _device.emplace(_mixer, _audioOut ? &*_audioOut : nullptr);
         for (const std::string& name : project.startupAssets) _loader.Asset(name).OnLoad(_services);
 
         LoadScene(_options.scene.empty() ? project.firstScene : _options.scene);
@@ -129,18 +132,31 @@ private:
             exitScene = exitScene || next == _options.exitOnScene;
         }
 
-        _device.Advance(_services.clock.UnscaledDeltaTime(), _audioOut ? &*_audioOut : nullptr);
+        // Sound runs on real time: a frozen game clock does not stop the music.
+        _device->Advance(_services.clock.UnscaledDeltaTime());
+        _ads.banner->Update(_services.clock.UnscaledDeltaTime());
+        _ads.video->Update(_services.clock.UnscaledDeltaTime());
         return exitScene || (_options.frames && frame + 1 >= *_options.frames);
     }
 
     void ApplyInput(const ScriptedInput& input, std::vector<std::string>& presses) {
         rt::Input& state = _services.input;
         switch (input.kind) {
-            case ScriptedInput::Kind::PointerDown: state.FingerDown(PointerFinger, input.position); break;
-            case ScriptedInput::Kind::PointerMove: state.FingerMove(PointerFinger, input.position); break;
-            case ScriptedInput::Kind::PointerUp: state.FingerUp(PointerFinger, input.position); break;
-            case ScriptedInput::Kind::Key: state.KeyDown(input.target); break;
-            case ScriptedInput::Kind::Press: presses.push_back(input.target); break;
+            case ScriptedInput::Kind::PointerDown:
+                state.FingerDown(PointerFinger, input.position);
+                break;
+            case ScriptedInput::Kind::PointerMove:
+                state.FingerMove(PointerFinger, input.position);
+                break;
+            case ScriptedInput::Kind::PointerUp:
+                state.FingerUp(PointerFinger, input.position);
+                break;
+            case ScriptedInput::Kind::Key:
+                state.KeyDown(input.target);
+                break;
+            case ScriptedInput::Kind::Press:
+                presses.push_back(input.target);
+                break;
         }
     }
 
@@ -166,8 +182,16 @@ private:
     void OpenRecords() {
         const std::filesystem::path folder =
             _options.saveFolder.empty() ? rt::RecordStore::DefaultFolder() : _options.saveFolder;
-        _records = std::make_unique<rt::RecordStore>(folder / "records.sqlite", &_services.events);
+        _records = std::make_unique<rt::RecordStore>(folder, &_services.events);
         _services.records = _records.get();
+    }
+
+    void OpenAds() {
+        _ads = rt::AdServices::Create(rt::AdSettings::Load(_loader.DataFolder() / "ads.json"),
+                                      &_services.events);
+        const rt::Vec2 screen = _platform.ScreenSize();
+        _ads.banner->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        _services.ads = &_ads;
     }
 
     void SeedRandom() {
@@ -188,15 +212,16 @@ private:
     rt::Camera _camera;
     rt::HeadlessPlatform _platform;
     rt::Mixer _mixer;
-    rt::VirtualAudioDevice _device{_mixer};
+    std::optional<rt::WavWriter> _audioOut;
+    std::optional<rt::VirtualAudioDevice> _device;
     std::optional<rt::ClipLibrary> _clips;
     rt::DataLoader _loader;
     rt::Scene _scene;
     rt::ContactSystem _contacts;
     std::unique_ptr<rt::RecordStore> _records;
+    rt::AdServices _ads;
     std::optional<InputScript> _script;
     std::optional<StateDump> _dump;
-    std::optional<rt::WavWriter> _audioOut;
 };
 
 }  // namespace

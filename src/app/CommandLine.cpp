@@ -29,7 +29,8 @@ long long ParseCount(const std::string& option, const std::string& text, long lo
 
 void ParseWindow(const std::string& option, const std::string& text, Options& options) {
     const std::size_t x = text.find('x');
-    if (x == std::string::npos) throw CommandLineError(option + ": expected WxH, got '" + text + "'");
+    if (x == std::string::npos)
+        throw CommandLineError(option + ": expected WxH, got '" + text + "'");
     options.windowWidth = static_cast<int>(ParseCount(option, text.substr(0, x), 1));
     options.windowHeight = static_cast<int>(ParseCount(option, text.substr(x + 1), 1));
 }
@@ -73,9 +74,8 @@ const std::map<std::string, OptionSpec, std::less<>>& OptionTable() {
               o.stage = static_cast<int>(stage);
           }}},
         {"--seed",
-         {true, [](auto& option, auto& v, Options& o) {
-              o.seed = ParseNumber<std::uint64_t>(option, v);
-          }}},
+         {true, [](auto& option, auto& v,
+                   Options& o) { o.seed = ParseNumber<std::uint64_t>(option, v); }}},
         {"--dt",
          {true,
           [](const std::string& option, const std::string& v, Options& o) {
@@ -85,19 +85,17 @@ const std::map<std::string, OptionSpec, std::less<>>& OptionTable() {
               }
               o.dt = dt;
           }}},
-        {"--frames", {true, [](auto& option, auto& v, Options& o) {
-              o.frames = ParseCount(option, v, 1);
-          }}},
+        {"--frames",
+         {true, [](auto& option, auto& v, Options& o) { o.frames = ParseCount(option, v, 1); }}},
         {"--exit-on-scene", {true, [](auto&, auto& v, Options& o) { o.exitOnScene = v; }}},
         {"--window", {true, ParseWindow}},
         {"--input", {true, [](auto&, auto& v, Options& o) { o.inputFile = v; }}},
         {"--dump", {true, [](auto&, auto& v, Options& o) { o.dumpFile = v; }}},
-        {"--dump-every", {true, [](auto& option, auto& v, Options& o) {
-              o.dumpEvery = ParseCount(option, v, 1);
-          }}},
-        {"--dump-frames", {true, [](auto& option, auto& v, Options& o) {
-              o.dumpFrames = ParseFrameList(option, v);
-          }}},
+        {"--dump-every",
+         {true, [](auto& option, auto& v, Options& o) { o.dumpEvery = ParseCount(option, v, 1); }}},
+        {"--dump-frames",
+         {true,
+          [](auto& option, auto& v, Options& o) { o.dumpFrames = ParseFrameList(option, v); }}},
         {"--audio-out", {true, [](auto&, auto& v, Options& o) { o.audioOut = v; }}},
         {"--data", {true, [](auto&, auto& v, Options& o) { o.dataFolder = v; }}},
         {"--save-dir", {true, [](auto&, auto& v, Options& o) { o.saveFolder = v; }}},
@@ -116,7 +114,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
-        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+        if (const std::size_t equals = name.find('=');
+            name.starts_with("--") && equals != std::string::npos) {
             value = name.substr(equals + 1);
             name.resize(equals);
         }

@@ -54,7 +54,8 @@ ScriptedInput ParseLine(const std::string& text, const std::string& file, int li
             } else if (phase == "up") {
                 input.kind = ScriptedInput::Kind::PointerUp;
             } else {
-                Fail(file, line, "field \"pointer\": expected down, move or up, got \"" + phase + "\"");
+                Fail(file, line,
+                     "field \"pointer\": expected down, move or up, got \"" + phase + "\"");
             }
             input.position = {ReadCoordinate(entry, "x", file, line),
                               ReadCoordinate(entry, "y", file, line)};
@@ -95,8 +96,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         script._inputs.push_back(ParseLine(line, fileName, number));
     }
-    std::stable_sort(script._inputs.begin(), script._inputs.end(),
-                     [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        script._inputs.begin(), script._inputs.end(),
+        [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
     return script;
 }
 

@@ -16,12 +16,15 @@ namespace {
 using nlohmann::json;
 using rt::JsonNumber;
 
-json Vector(rt::Vec3 v) { return json::array({JsonNumber(v.x), JsonNumber(v.y), JsonNumber(v.z)}); }
+json Vector(rt::Vec3 v) {
+    return json::array({JsonNumber(v.x), JsonNumber(v.y), JsonNumber(v.z)});
+}
 
 json Sprite(const rt::SpriteRenderer& sprite) {
     const rt::Color& c = sprite.color;
     return {{"image", sprite.sprite.name},
-            {"color", json::array({JsonNumber(c.r), JsonNumber(c.g), JsonNumber(c.b), JsonNumber(c.a)})},
+            {"color",
+             json::array({JsonNumber(c.r), JsonNumber(c.g), JsonNumber(c.b), JsonNumber(c.a)})},
             {"flipX", sprite.flipX},
             {"flipY", sprite.flipY},
             {"order", sprite.order},
@@ -64,7 +67,8 @@ json DumpObject(const rt::SceneObject& object) {
     if (const rt::SpriteRenderer* sprite = object.Sprite()) entry["sprite"] = Sprite(*sprite);
     if (const rt::TriggerShape* shape = object.Shape()) entry["shape"] = Shape(*shape);
     if (const auto* label = object.GetComponent<rt::Label>()) entry["text"] = label->text;
-    if (const auto* button = object.GetComponent<rt::Button>()) entry["button"] = ButtonEntry(*button);
+    if (const auto* button = object.GetComponent<rt::Button>())
+        entry["button"] = ButtonEntry(*button);
     json fields = json::object();
     for (const auto& behaviour : object.Behaviours()) {
         fields[behaviour->Class().name] = rt::WriteFields(*behaviour);
@@ -86,8 +90,10 @@ StateDump::StateDump(const std::filesystem::path& file, long long every,
 }
 
 StateDump::~StateDump() {
-    if (_ownsFile) std::fclose(_out);
-    else std::fflush(_out);
+    if (_ownsFile)
+        std::fclose(_out);
+    else
+        std::fflush(_out);
 }
 
 bool StateDump::Wants(long long frame) const {
@@ -97,7 +103,8 @@ bool StateDump::Wants(long long frame) const {
 
 void StateDump::Write(long long frame, const rt::Scene& scene, rt::Services& services) {
     json objects = json::array();
-    scene.ForEachObject([&](const rt::SceneObject& object) { objects.push_back(DumpObject(object)); });
+    scene.ForEachObject(
+        [&](const rt::SceneObject& object) { objects.push_back(DumpObject(object)); });
     json records = json::object();
     if (services.records != nullptr) {
         for (const auto& [key, value] : services.records->Saved()) records[key] = value;

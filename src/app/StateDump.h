@@ -9,6 +9,7 @@
 
 namespace rt {
 class Scene;
+class SceneObject;
 class RecordStore;
 struct Services;
 }  // namespace rt

@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(FixtureRun, CatchesDropsSavesTheRecordAndEndsTheScene) {
-    const ProcessResult run = Run({"--seed", "7", "--frames", "400", "--dump", "-", "--dump-every", "50"});
+    const ProcessResult run =
+        Run({"--seed", "7", "--frames", "400", "--dump", "-", "--dump-every", "50"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> dump = ParseDump(run.out);
     ASSERT_FALSE(dump.empty());
@@ -78,8 +79,8 @@ TEST_F(FixtureRun, SameSeedAndInputGiveTheSameRun) {
                                     "{\"frame\":3,\"pointer\":\"down\",\"x\":270,\"y\":800}\n"
                                     "{\"frame\":9,\"pointer\":\"move\",\"x\":300,\"y\":790}\n"
                                     "{\"frame\":40,\"pointer\":\"up\",\"x\":300,\"y\":790}\n");
-    const std::vector<std::string> args = {"--seed", "11", "--frames", "300", "--input", input,
-                                           "--dump", "-"};
+    const std::vector<std::string> args = {"--seed",  "11",  "--frames", "300",
+                                           "--input", input, "--dump",   "-"};
     const ProcessResult first = Run(args);
     const ProcessResult second = Run(args);
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -94,8 +95,8 @@ TEST_F(FixtureRun, DraggingMovesTheCatcherByThePointersMotion) {
     const std::string input = Write("input.jsonl",
                                     "{\"frame\":5,\"pointer\":\"down\",\"x\":100,\"y\":500}\n"
                                     "{\"frame\":10,\"pointer\":\"move\",\"x\":160,\"y\":500}\n");
-    const ProcessResult run = Run({"--seed", "1", "--frames", "11", "--input", input, "--dump",
-                                   "-", "--dump-frames", "4,10"});
+    const ProcessResult run = Run({"--seed", "1", "--frames", "11", "--input", input, "--dump", "-",
+                                   "--dump-frames", "4,10"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> dump = ParseDump(run.out);
     ASSERT_EQ(dump.size(), 2u);
@@ -110,8 +111,8 @@ TEST_F(FixtureRun, PressClicksButtonsAndExitOnSceneStops) {
                                     "{\"frame\":1,\"press\":\"Canvas/Panel/BumpButton\"}\n"
                                     "{\"frame\":2,\"press\":\"Canvas/Panel/BumpButton\"}\n"
                                     "{\"frame\":3,\"press\":\"Canvas/Panel/EndButton\"}\n");
-    const ProcessResult run = Run({"--seed", "1", "--input", input, "--exit-on-scene",
-                                   "FixtureEnd", "--dump", "-"});
+    const ProcessResult run =
+        Run({"--seed", "1", "--input", input, "--exit-on-scene", "FixtureEnd", "--dump", "-"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> dump = ParseDump(run.out);
     ASSERT_EQ(dump.size(), 4u);
