@@ -1,0 +1,88 @@
+#pragma once
+
+// Builds the objects of one scene or template file, in two passes. `Build` creates every
+// object (names, tags, transforms, sprites, shapes, components, behaviours, children) and
+// places a copy of each template instance; `ReadFields` then reads every behaviour's and
+// component's fields and every instance's overrides. Because nothing is read before
+// everything exists, a reference may name an object that comes later in the file.
+//
+// Object paths in the file are names joined by "/" from the top level of the same
+// document (a template's only top-level object is its root), so a template's paths mean
+// the same in the template store as in every copy of it.
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "runtime/data/JsonFieldReader.h"
+#include "runtime/data/ProblemLog.h"
+#include "runtime/data/ReferenceResolver.h"
+#include "runtime/reflect/Registry.h"
+#include "runtime/scene/Scene.h"
+
+namespace rt {
+
+/// Builds one scene or template file into a scene (a live scene, or the template store) in
+/// the two passes above, gathering every problem of the file on the way.
+class ObjectBuilder final : private ReferenceResolver {
+public:
+    /// Builds into `scene`; `names` resolves everything that is not an object of this
+    /// document. Problems go to `problems`, located in the document's file.
+    ObjectBuilder(Scene& scene, const Registry& registry, ReferenceResolver& names,
+                  ProblemLog& problems);
+
+    /// First pass: the object `description`, found at `at`, under `parent` (top level when null).
+    /// Returns null when nothing could be made of it. `description` must outlive `ReadFields`.
+    SceneObject* Build(const nlohmann::json& description, const JsonPointer& at,
+                       SceneObject* parent = nullptr);
+    /// Second pass: every field and override of what `Build` made.
+    void ReadFields();
+    /// Every behaviour built, in file order (the order they run Init in).
+    const std::vector<GameBehaviour*>& Behaviours() const { return _behaviours; }
+
+private:
+    SceneObject* Create(const nlohmann::json& description, const JsonPointer& at,
+                        SceneObject* parent);
+    SceneObject* Place(const nlohmann::json& description, const JsonPointer& at,
+                       SceneObject* parent);
+    /// The keys an instance may override as well: tag, active, pos, rot, scale.
+    void ReadPlacement(const nlohmann::json& description, const JsonPointer& at,
+                       SceneObject& object);
+    void ReadName(const nlohmann::json& description, const JsonPointer& at, SceneObject& object);
+    void AddSprite(const nlohmann::json& description, const JsonPointer& at, SceneObject& object);
+    void AddShape(const nlohmann::json& description, const JsonPointer& at, SceneObject& object);
+    void AddComponents(const nlohmann::json& list, const JsonPointer& at, SceneObject& object);
+    void AddBehaviours(const nlohmann::json& list, const JsonPointer& at, SceneObject& object);
+    void ApplyOverrides(const nlohmann::json& overrides, const JsonPointer& at, SceneObject& root);
+    /// Reads `key` of `object` into `target` when it is there.
+    template <class T>
+    void ReadKey(const nlohmann::json& object, const JsonPointer& at, const char* key, T& target);
+    /// Checks that `value` is an array, reporting it when it is not.
+    bool ExpectArray(const nlohmann::json& value, const JsonPointer& at);
+
+    /// The first top-level object of this document named `name`.
+    SceneObject* Root(std::string_view name) const;
+
+    SceneObject* FindObject(std::string_view path, ProblemLog& problems,
+                            const JsonPointer& at) override;
+    const SceneObject* FindTemplate(const std::string& name, ProblemLog& problems,
+                                    const JsonPointer& at) override;
+    const SceneObject* PlaceTemplate(const std::string& name, ProblemLog& problems,
+                                     const JsonPointer& at) override;
+    const DataAsset* FindAsset(const std::string& name, const AssetRefBase& ref,
+                               ProblemLog& problems, const JsonPointer& at) override;
+    int FindSprite(const std::string& name, ProblemLog& problems, const JsonPointer& at) override;
+    std::shared_ptr<const AudioClip> FindClip(const std::string& name, ProblemLog& problems,
+                                              const JsonPointer& at) override;
+
+    Scene& _scene;
+    const Registry& _registry;
+    ReferenceResolver& _names;
+    ProblemLog& _problems;
+    JsonFieldReader _reader;
+    std::vector<SceneObject*> _roots;
+    std::vector<GameBehaviour*> _behaviours;
+    std::vector<std::function<void()>> _fieldReads;  // the second pass, in file order
+};
+
+}  // namespace rt

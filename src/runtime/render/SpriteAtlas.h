@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/reflect/FieldVisitor.h"
+
+namespace rt {
+
+/// The built sprite sheet: one image and the named rectangles in it that sprites draw.
+/// Sprites refer to regions by name in data and by index once loaded. The data loader
+/// builds it from the assets folder's atlas.json.
+class SpriteAtlas final {
+public:
+    /// A rectangle of the image in pixels, from its top-left corner.
+    struct Region {
+        std::string name;
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+
+        /// The rectangle as atlas.json spells it ({"x", "y", "w", "h"}).
+        void VisitFields(FieldVisitor& v) {
+            v.Field("x", x);
+            v.Field("y", y);
+            v.Field("w", w);
+            v.Field("h", h);
+        }
+    };
+
+    /// An atlas with no image and no regions: every sprite name is unknown to it.
+    SpriteAtlas() = default;
+    /// Regions keep their order as indices; of two regions with one name, the first counts.
+    SpriteAtlas(std::filesystem::path image, std::vector<Region> regions);
+
+    /// The image file; empty for an empty atlas.
+    const std::filesystem::path& Image() const { return _image; }
+    /// The index of the region named `name`, or -1.
+    int Find(std::string_view name) const;
+    /// The region at an index `Find` returned.
+    const Region& GetRegion(int index) const {
+        return _regions.at(static_cast<std::size_t>(index));
+    }
+    const std::vector<Region>& Regions() const { return _regions; }
+
+private:
+    std::filesystem::path _image;
+    std::vector<Region> _regions;
+    std::map<std::string, int, std::less<>> _byName;
+};
+
+}  // namespace rt
