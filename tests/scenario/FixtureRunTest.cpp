@@ -139,6 +139,29 @@ TEST_F(FixtureRun, CheckDataPassesOnGoodData) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+TEST_F(FixtureRun, BadDataStopsWithTheFileAndPathNamed) {
+    const std::filesystem::path data = _folder.Path() / "data";
+    std::filesystem::copy(FixtureData, data, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::filesystem::path(FixtureData).parent_path() / "assets",
+                          _folder.Path() / "assets", std::filesystem::copy_options::recursive);
+    std::string scene = ReadFile(data / "scenes/FixtureScene.json");
+    scene.replace(scene.find("\"goal\": 3"), 9, "\"goal\": \"three\"");
+    Write("data/scenes/FixtureScene.json", scene);
+    Write("data/templates/Drop.json", "{\"object\": {\"name\": \"Drop\",");
+
+    const ProcessResult run =
+        RunProcess(Fixture, {"--headless", "--data", data.string(), "--frames", "5"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("FixtureScene.json: /objects/1/behaviours/0/fields/goal"),
+              std::string::npos)
+        << run.err;
+
+    const ProcessResult check = RunProcess(Fixture, {"--data", data.string(), "--check-data"});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.err.find("/fields/goal"), std::string::npos) << check.err;
+    EXPECT_NE(check.err.find("Drop.json:1:"), std::string::npos) << "syntax errors give a line";
+}
+
 struct BadRun {
     const char* name;
     std::vector<std::string> args;
