@@ -13,7 +13,7 @@
 namespace app {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using rt::JsonNumber;
 
 json Vector(rt::Vec3 v) {

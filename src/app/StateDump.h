@@ -41,6 +41,6 @@ private:
 };
 
 /// One object's entry in the dump.
-nlohmann::json DumpObject(const rt::SceneObject& object);
+nlohmann::ordered_json DumpObject(const rt::SceneObject& object);
 
 }  // namespace app

@@ -7,7 +7,7 @@
 namespace rt {
 namespace {
 
-nlohmann::json BannerEvent(const char* op) {
+nlohmann::ordered_json BannerEvent(const char* op) {
     return {{"type", "banner"}, {"op", op}};
 }
 
@@ -23,7 +23,7 @@ BannerView::~BannerView() {
 void BannerView::LoadAd(const AdRequest& request) {
     if (_destroyed) return;
     if (_events) {
-        nlohmann::json event = BannerEvent("request");
+        nlohmann::ordered_json event = BannerEvent("request");
         event["position"] = _position == BannerPosition::Top ? "Top" : "Bottom";
         _events->Add(std::move(event));
     }

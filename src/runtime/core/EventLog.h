@@ -14,13 +14,13 @@ public:
     bool Recording() const { return _recording; }
 
     /// Appends `event`, a JSON object with at least a "type", when recording.
-    void Add(nlohmann::json event);
+    void Add(nlohmann::ordered_json event);
     /// Everything added since the last call, oldest first.
-    std::vector<nlohmann::json> TakeAll();
+    std::vector<nlohmann::ordered_json> TakeAll();
 
 private:
     bool _recording = false;
-    std::vector<nlohmann::json> _events;
+    std::vector<nlohmann::ordered_json> _events;
 };
 
 }  // namespace rt

@@ -8,17 +8,18 @@
 namespace rt {
 namespace {
 
-nlohmann::json NameOrNull(const std::string& name) {
-    return name.empty() ? nlohmann::json(nullptr) : nlohmann::json(name);
+nlohmann::ordered_json NameOrNull(const std::string& name) {
+    return name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(name);
 }
 
-nlohmann::json PathOrNull(const SceneObject* object) {
-    return object != nullptr ? nlohmann::json(object->Path()) : nlohmann::json(nullptr);
+nlohmann::ordered_json PathOrNull(const SceneObject* object) {
+    return object != nullptr ? nlohmann::ordered_json(object->Path())
+                             : nlohmann::ordered_json(nullptr);
 }
 
 template <class T>
-nlohmann::json WriteAll(T& source) {
-    nlohmann::json out = nlohmann::json::object();
+nlohmann::ordered_json WriteAll(T& source) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
     JsonFieldWriter writer(out);
     source.VisitFields(writer);
     return out;
@@ -26,8 +27,8 @@ nlohmann::json WriteAll(T& source) {
 
 }  // namespace
 
-JsonFieldWriter::JsonFieldWriter(nlohmann::json& out) : _targets{&out} {
-    out = nlohmann::json::object();
+JsonFieldWriter::JsonFieldWriter(nlohmann::ordered_json& out) : _targets{&out} {
+    out = nlohmann::ordered_json::object();
 }
 
 void JsonFieldWriter::Value(bool& value) {
@@ -47,15 +48,16 @@ void JsonFieldWriter::Value(std::string& value) {
 }
 
 void JsonFieldWriter::Value(Vec2& value) {
-    Top() = nlohmann::json::array({JsonNumber(value.x), JsonNumber(value.y)});
+    Top() = nlohmann::ordered_json::array({JsonNumber(value.x), JsonNumber(value.y)});
 }
 
 void JsonFieldWriter::Value(Vec3& value) {
-    Top() = nlohmann::json::array({JsonNumber(value.x), JsonNumber(value.y), JsonNumber(value.z)});
+    Top() = nlohmann::ordered_json::array(
+        {JsonNumber(value.x), JsonNumber(value.y), JsonNumber(value.z)});
 }
 
 void JsonFieldWriter::Value(Color& value) {
-    Top() = nlohmann::json::array(
+    Top() = nlohmann::ordered_json::array(
         {JsonNumber(value.r), JsonNumber(value.g), JsonNumber(value.b), JsonNumber(value.a)});
 }
 
@@ -100,7 +102,7 @@ bool JsonFieldWriter::EnterField(std::string_view name) {
 }
 
 std::size_t JsonFieldWriter::EnterArray(std::size_t size) {
-    Top() = nlohmann::json::array();
+    Top() = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < size; ++i) Top().push_back(nullptr);
     return size;
 }
@@ -109,11 +111,11 @@ void JsonFieldWriter::EnterElement(std::size_t index) {
     _targets.push_back(&Top()[index]);
 }
 
-nlohmann::json WriteFields(GameBehaviour& behaviour) {
+nlohmann::ordered_json WriteFields(GameBehaviour& behaviour) {
     return WriteAll(behaviour);
 }
 
-nlohmann::json WriteFields(Component& component) {
+nlohmann::ordered_json WriteFields(Component& component) {
     return WriteAll(component);
 }
 

@@ -17,7 +17,7 @@ class GameBehaviour;
 class JsonFieldWriter final : public FieldVisitor {
 public:
     /// Writes into `out`, which becomes a JSON object of the fields visited.
-    explicit JsonFieldWriter(nlohmann::json& out);
+    explicit JsonFieldWriter(nlohmann::ordered_json& out);
 
     void Value(bool& value) override;
     void Value(int& value) override;
@@ -41,20 +41,20 @@ protected:
     void EnterElement(std::size_t index) override;
     void LeaveElement() override { _targets.pop_back(); }
     void LeaveArray() override {}
-    void EnterStruct() override { Top() = nlohmann::json::object(); }
+    void EnterStruct() override { Top() = nlohmann::ordered_json::object(); }
     void LeaveStruct() override {}
 
 private:
-    nlohmann::json& Top() { return *_targets.back(); }
+    nlohmann::ordered_json& Top() { return *_targets.back(); }
 
     // Each value lives in its parent until the parent is complete: arrays are sized on
     // entry and objects never move their values, so these pointers stay valid.
-    std::vector<nlohmann::json*> _targets;
+    std::vector<nlohmann::ordered_json*> _targets;
 };
 
 /// A behaviour's fields as one JSON object, for the state dump.
-nlohmann::json WriteFields(GameBehaviour& behaviour);
+nlohmann::ordered_json WriteFields(GameBehaviour& behaviour);
 /// A component's fields as one JSON object.
-nlohmann::json WriteFields(Component& component);
+nlohmann::ordered_json WriteFields(Component& component);
 
 }  // namespace rt

@@ -11,7 +11,7 @@
 namespace rt {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 const std::string Unit = "house-pub-1111222233334444/8888999900";
 

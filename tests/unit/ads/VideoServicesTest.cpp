@@ -96,11 +96,11 @@ TEST_F(HouseVideoServiceTest, AVideoStartsAtShowAndFinishesInUpdate) {
     EXPECT_FALSE(video.Playing());
     EXPECT_FLOAT_EQ(video.RemainingSeconds(), 0.0f);
 
-    const std::vector<nlohmann::json> logged = events.TakeAll();
+    const std::vector<nlohmann::ordered_json> logged = events.TakeAll();
     ASSERT_EQ(logged.size(), 2u);
-    EXPECT_EQ(logged[0], nlohmann::json::parse(R"({"type":"video","op":"show"})"));
-    EXPECT_EQ(logged[1],
-              nlohmann::json::parse(R"({"type":"video","op":"finish","result":"Finished"})"));
+    EXPECT_EQ(logged[0], nlohmann::ordered_json::parse(R"({"type":"video","op":"show"})"));
+    EXPECT_EQ(logged[1], nlohmann::ordered_json::parse(
+                             R"({"type":"video","op":"finish","result":"Finished"})"));
 
     EXPECT_FALSE(video.IsReady(Placement));
     Run(1.0f);

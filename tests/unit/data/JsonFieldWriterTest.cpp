@@ -37,7 +37,7 @@ TEST_F(JsonFieldWriterTest, WritesEveryKindOfFieldAsTheDumpShowsIt) {
     probe.icon = {"ship", 0};
     probe.sound.name = "zap";
 
-    const nlohmann::json expected = nlohmann::json::parse(R"({
+    const nlohmann::json expected = nlohmann::ordered_json::parse(R"({
         "flag": true, "count": -3, "speed": 0.3, "label": "hi", "size": [1.5, 2],
         "home": [1, 2, 3], "tint": [1, 0.5, 0.25, 0.1], "mood": "Sleepy", "steps": [1, 2],
         "guns": [{"rate": 2, "offset": [0.1, 0]}], "target": "Ship/Gun", "buddy": "Ship",
@@ -65,7 +65,7 @@ TEST_F(JsonFieldWriterTest, WritesAComponentsFields) {
     rt::Button button;
     button.target = &gun;
     button.method = "Fire";
-    EXPECT_EQ(rt::WriteFields(button), nlohmann::json::parse(R"({"target": "Ship/Gun",
+    EXPECT_EQ(rt::WriteFields(button), nlohmann::ordered_json::parse(R"({"target": "Ship/Gun",
         "method": "Fire", "intArgument": 0, "textArgument": "", "interactable": true})"));
 }
 

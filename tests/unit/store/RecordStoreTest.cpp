@@ -92,7 +92,7 @@ TEST_F(RecordStoreTest, WritesReachTheFileOnlyAtSave) {
     const std::map<std::string, int, std::less<>> saved{{"ClearStageNormal", 3},
                                                         {"HighScoreNormal", 1200}};
     EXPECT_EQ(store.Saved(), saved);
-    const std::vector<nlohmann::json> logged = events.TakeAll();
+    const std::vector<nlohmann::ordered_json> logged = events.TakeAll();
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0], nlohmann::json::parse(R"({"type":"save"})"));
 
