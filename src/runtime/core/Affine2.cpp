@@ -51,7 +51,9 @@ Affine2 Affine2::Inverse() const {
     return m;
 }
 
-float Affine2::RotationDegrees() const { return std::atan2(b, a) * kRadToDeg; }
+float Affine2::RotationDegrees() const {
+    return std::atan2(b, a) * kRadToDeg;
+}
 
 Vec3 Affine2::AxisScale() const {
     return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d), zScale};

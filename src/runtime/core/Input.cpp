@@ -28,7 +28,9 @@ void Input::FingerUp(FingerId finger, Vec2 screenPosition) {
     _released = true;
 }
 
-void Input::KeyDown(std::string name) { _keys.push_back(std::move(name)); }
+void Input::KeyDown(std::string name) {
+    _keys.push_back(std::move(name));
+}
 
 bool Input::KeyPressed(std::string_view name) const {
     return std::find(_keys.begin(), _keys.end(), name) != _keys.end();

@@ -41,7 +41,9 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 };
 
 template <class S>
-concept VisitableStruct = requires(S s, FieldVisitor& v) { s.VisitFields(v); };
+concept VisitableStruct = requires(S s, FieldVisitor& v) {
+    s.VisitFields(v);
+};
 
 class FieldVisitor {
 public:

@@ -41,7 +41,8 @@ const ComponentClass* Registry::FindComponent(std::string_view name) const {
 
 std::unique_ptr<GameBehaviour> Registry::CreateByType(std::type_index type) const {
     const BehaviourClass* c = Find(type);
-    if (c == nullptr) throw std::logic_error(std::string("behaviour not registered: ") + type.name());
+    if (c == nullptr)
+        throw std::logic_error(std::string("behaviour not registered: ") + type.name());
     std::unique_ptr<GameBehaviour> behaviour = c->create();
     behaviour->SetClass(*c);
     return behaviour;

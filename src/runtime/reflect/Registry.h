@@ -105,8 +105,7 @@ public:
     template <class T>
     void AddAsset(std::string name) {
         static_assert(std::is_base_of_v<DataAsset, T>);
-        if (!_assets.emplace(name, AssetClass{name, [] { return std::make_unique<T>(); }})
-                 .second) {
+        if (!_assets.emplace(name, AssetClass{name, [] { return std::make_unique<T>(); }}).second) {
             throw std::logic_error("asset type registered twice: " + name);
         }
     }
@@ -115,8 +114,7 @@ public:
     template <class T>
     void AddComponent(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
-        if (!_components
-                 .emplace(name, ComponentClass{name, [] { return std::make_unique<T>(); }})
+        if (!_components.emplace(name, ComponentClass{name, [] { return std::make_unique<T>(); }})
                  .second) {
             throw std::logic_error("component kind registered twice: " + name);
         }

@@ -17,7 +17,7 @@ constexpr int kDraws = 20000;
 TEST(RandomTest, FloatRangeStaysClosedAndReachesBothEnds) {
     rt::Random random(7);
     for (const auto& [a, b] : {std::pair{-3.0f, 2.5f}, std::pair{0.0f, 1.0f},
-                              std::pair{100.0f, 100.5f}, std::pair{2.0f, -2.0f}}) {
+                               std::pair{100.0f, 100.5f}, std::pair{2.0f, -2.0f}}) {
         for (int i = 0; i < kDraws; ++i) {
             const float x = random.Range(a, b);
             ASSERT_GE(x, std::fmin(a, b));

@@ -1,6 +1,6 @@
-#include "runtime/render/Camera.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/render/Camera.h"
 
 namespace {
 
