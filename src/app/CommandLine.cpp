@@ -46,6 +46,14 @@ std::vector<long long> ParseFrameList(const std::string& option, const std::stri
     return frames;
 }
 
+Screenshot ParseScreenshot(const std::string& option, const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 >= text.size()) {
+        throw CommandLineError(option + ": expected FRAME:FILE.png, got '" + text + "'");
+    }
+    return {ParseCount(option, text.substr(0, colon), 0), text.substr(colon + 1)};
+}
+
 using Setter = std::function<void(const std::string& option, const std::string& value, Options&)>;
 
 struct OptionSpec {
@@ -97,6 +105,10 @@ const std::map<std::string, OptionSpec, std::less<>>& OptionTable() {
          {true,
           [](auto& option, auto& v, Options& o) { o.dumpFrames = ParseFrameList(option, v); }}},
         {"--audio-out", {true, [](auto&, auto& v, Options& o) { o.audioOut = v; }}},
+        {"--screenshot",
+         {true, [](auto& option, auto& v,
+                   Options& o) { o.screenshots.push_back(ParseScreenshot(option, v)); }}},
+        {"--fullscreen", {false, [](auto&, auto&, Options& o) { o.fullScreen = true; }}},
         {"--data", {true, [](auto&, auto& v, Options& o) { o.dataFolder = v; }}},
         {"--save-dir", {true, [](auto&, auto& v, Options& o) { o.saveFolder = v; }}},
         {"--autopilot", {false, [](auto&, auto&, Options& o) { o.autopilot = true; }}},
@@ -150,6 +162,8 @@ const char* Usage() {
            "  --dump FILE              state dump, JSON Lines ('-' for stdout)\n"
            "  --dump-every K, --dump-frames a,b,c   which frames to dump\n"
            "  --audio-out FILE.wav     headless: write the mixed audio\n"
+           "  --screenshot F:FILE.png  render frame F to a PNG (repeatable)\n"
+           "  --fullscreen             start in full screen (F11 toggles)\n"
            "  --data DIR               the game's data folder\n"
            "  --save-dir DIR           where the record store lives\n"
            "  --autopilot              a built-in player steers\n"

@@ -10,6 +10,11 @@
 namespace app {
 
 /// The options of one run, as the command line gives them (see the README's table).
+struct Screenshot {
+    long long frame = 0;
+    std::filesystem::path file;
+};
+
 struct Options {
     bool headless = false;
     std::string scene;
@@ -26,6 +31,8 @@ struct Options {
     long long dumpEvery = 1;
     std::vector<long long> dumpFrames;
     std::filesystem::path audioOut;
+    std::vector<Screenshot> screenshots;
+    bool fullScreen = false;
     std::filesystem::path dataFolder;
     std::filesystem::path saveFolder;
     bool autopilot = false;
