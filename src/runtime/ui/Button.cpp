@@ -5,6 +5,16 @@
 
 namespace rt {
 
+void Button::VisitFields(FieldVisitor& v) {
+    v.Field("target", target);
+    v.Field("method", method);
+    v.Field("intArgument", intArgument);
+    v.Field("textArgument", textArgument);
+    v.Field("interactable", interactable);
+    v.Field("pressedColor", pressedColor);
+    v.Field("disabledColor", disabledColor);
+}
+
 bool Button::Click() const {
     SceneObject* object = target.Get();
     if (object == nullptr || !interactable) return false;

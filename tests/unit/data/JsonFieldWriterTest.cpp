@@ -66,7 +66,8 @@ TEST_F(JsonFieldWriterTest, WritesAComponentsFields) {
     button.target = &gun;
     button.method = "Fire";
     EXPECT_EQ(rt::WriteFields(button), nlohmann::ordered_json::parse(R"({"target": "Ship/Gun",
-        "method": "Fire", "intArgument": 0, "textArgument": "", "interactable": true})"));
+        "method": "Fire", "intArgument": 0, "textArgument": "", "interactable": true,
+        "pressedColor": [0.78, 0.78, 0.78, 1], "disabledColor": [0.78, 0.78, 0.78, 0.5]})"));
 }
 
 }  // namespace
