@@ -316,8 +316,17 @@ bool DataLoader::LoadAtlas() {
 SpriteAtlas DataLoader::ReadAtlas(const std::filesystem::path& file, ProblemLog& problems) {
     const auto json = ReadJsonFile(file, problems);
     if (!json || !ExpectObject(*json, JsonPointer(), problems)) return {};
-    CheckKeys(*json, JsonPointer(), {"image", "regions"}, problems);
+    CheckKeys(*json, JsonPointer(), {"image", "regions", "pixelsPerUnit"}, problems);
     const std::string* image = RequiredText(*json, JsonPointer(), "image", problems);
+    int pixelsPerUnit = SpriteAtlas::DefaultPixelsPerUnit;
+    if (const auto scale = json->find("pixelsPerUnit"); scale != json->end()) {
+        const JsonPointer scaleAt("/pixelsPerUnit");
+        JsonFieldReader(problems, *this).ReadValue(*scale, scaleAt, pixelsPerUnit);
+        if (pixelsPerUnit < 1) {
+            problems.Add(scaleAt, "must be at least 1");
+            pixelsPerUnit = SpriteAtlas::DefaultPixelsPerUnit;
+        }
+    }
     std::vector<SpriteAtlas::Region> regions;
     const auto found = json->find("regions");
     const JsonPointer regionsAt("/regions");
@@ -345,7 +354,7 @@ SpriteAtlas DataLoader::ReadAtlas(const std::filesystem::path& file, ProblemLog&
         }
     }
     return SpriteAtlas(file.parent_path() / (image != nullptr ? *image : std::string()),
-                       std::move(regions));
+                       std::move(regions), pixelsPerUnit);
 }
 
 std::string DataLoader::CycleOf(const std::string& name) const {

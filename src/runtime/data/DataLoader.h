@@ -10,7 +10,8 @@
 //   scenes/<Name>.json    {"objects": [ObjectEntry, ...]}
 //   templates/<Name>.json {"object": ObjectEntry}
 //   assets/<Name>.json    {"type": "EnemyData", "fields": {...}}
-//   <assets>/atlas.json   {"image": "atlas.png", "regions": {"ship": {"x", "y", "w", "h"}}}
+//   <assets>/atlas.json   {"image": "atlas.png", "regions": {"ship": {"x", "y", "w", "h"}},
+//                          "pixelsPerUnit": 32}   (optional: image pixels per world unit)
 //
 // A scene's, template's and asset's name is its file name without ".json".
 //

@@ -2,8 +2,9 @@
 
 namespace rt {
 
-SpriteAtlas::SpriteAtlas(std::filesystem::path image, std::vector<Region> regions)
-    : _image(std::move(image)), _regions(std::move(regions)) {
+SpriteAtlas::SpriteAtlas(std::filesystem::path image, std::vector<Region> regions,
+                         int pixelsPerUnit)
+    : _image(std::move(image)), _regions(std::move(regions)), _pixelsPerUnit(pixelsPerUnit) {
     for (std::size_t i = 0; i < _regions.size(); ++i) {
         _byName.emplace(_regions[i].name, static_cast<int>(i));
     }

@@ -35,7 +35,11 @@ public:
     /// An atlas with no image and no regions: every sprite name is unknown to it.
     SpriteAtlas() = default;
     /// Regions keep their order as indices; of two regions with one name, the first counts.
-    SpriteAtlas(std::filesystem::path image, std::vector<Region> regions);
+    /// `pixelsPerUnit` image pixels make one world unit of a sprite drawn at scale 1.
+    SpriteAtlas(std::filesystem::path image, std::vector<Region> regions,
+                int pixelsPerUnit = DefaultPixelsPerUnit);
+
+    static constexpr int DefaultPixelsPerUnit = 32;
 
     /// The image file; empty for an empty atlas.
     const std::filesystem::path& Image() const { return _image; }
@@ -46,11 +50,13 @@ public:
         return _regions.at(static_cast<std::size_t>(index));
     }
     const std::vector<Region>& Regions() const { return _regions; }
+    int PixelsPerUnit() const { return _pixelsPerUnit; }
 
 private:
     std::filesystem::path _image;
     std::vector<Region> _regions;
     std::map<std::string, int, std::less<>> _byName;
+    int _pixelsPerUnit = DefaultPixelsPerUnit;
 };
 
 }  // namespace rt
