@@ -48,7 +48,8 @@ public:
     /// A canvas point as a surface pixel.
     Vec2 ToSurface(Vec2 point, Vec2 surfaceSize) const;
 
-    /// Places every frame of the canvas's tree, shown or hidden, inside its parent's.
+    /// Places every frame of the canvas's tree, shown or hidden, inside its parent's; a frame
+    /// on the canvas's own object takes the whole reference area.
     void Layout() const;
     /// Visits the shown objects of the canvas's tree in drawing order (parents before their
     /// children, siblings in order) with each one's rectangle. Nested canvases are left to

@@ -30,6 +30,7 @@ public:
     UiRect Place(const UiRect& parent) const;
     /// The rectangle of the last layout, in the units of its canvas.
     const UiRect& Rect() const { return _rect; }
+    /// Set by the canvas's layout.
     void SetRect(const UiRect& rect) { _rect = rect; }
 
 private:
