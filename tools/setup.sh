@@ -9,6 +9,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
     sox
+    xvfb xauth xdotool imagemagick xdg-utils
 )
 
 missing=()

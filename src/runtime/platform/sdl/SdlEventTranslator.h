@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "runtime/core/Input.h"
+#include "runtime/core/Vec3.h"
+#include "runtime/platform/sdl/PauseState.h"
+
+namespace rt {
+
+/// Turns SDL's events into the game's input state and the window's state. The mouse's left
+/// button is finger `MouseFinger`; each touch-screen finger keeps an id of its own, so the
+/// input state can ignore a second finger. Escape reaches the game as the key "Escape" and
+/// toggles the pause; F11 asks for full screen; window events keep the size, the focus and
+/// the minimised state, and closing the window asks to quit. It calls no SDL function, so
+/// it can be fed events built by hand.
+class SdlEventTranslator final {
+public:
+    static constexpr Input::FingerId MouseFinger = 0;
+
+    /// `windowSize` in the units of `SDL_GetWindowSize`, which are also those of mouse
+    /// events (the window is not high-DPI aware, so they are its pixels).
+    explicit SdlEventTranslator(Vec2 windowSize) : _windowSize(windowSize) {}
+
+    void Apply(const SDL_Event& event, Input& input);
+
+    Vec2 WindowSize() const { return _windowSize; }
+    /// For a size learnt other than through an event (after a change of full screen).
+    void SetWindowSize(Vec2 size) { _windowSize = size; }
+    bool QuitRequested() const { return _quitRequested; }
+    const PauseState& Pause() const { return _pause; }
+
+    /// Whether F11 was pressed an odd number of times since the last call.
+    bool TakeFullScreenToggle();
+
+    /// The input's id for touch finger `finger`, never `MouseFinger`.
+    static Input::FingerId TouchFinger(SDL_FingerID finger);
+
+private:
+    void ApplyMouseButton(const SDL_MouseButtonEvent& button, Input& input);
+    void ApplyTouch(const SDL_TouchFingerEvent& touch, Input& input);
+    void ApplyKey(const SDL_KeyboardEvent& key, Input& input);
+    void ApplyWindow(const SDL_WindowEvent& window, Input& input);
+
+    Vec2 _windowSize;
+    PauseState _pause;
+    bool _quitRequested = false;
+    bool _fullScreenToggle = false;
+    bool _mouseDown = false;
+    Vec2 _mousePosition;
+};
+
+}  // namespace rt

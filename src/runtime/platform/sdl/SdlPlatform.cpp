@@ -1,0 +1,90 @@
+#include "runtime/platform/sdl/SdlPlatform.h"
+
+#include <stdexcept>
+
+#include "runtime/core/Input.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/UrlOpener.h"
+
+namespace rt {
+namespace {
+
+[[noreturn]] void NoDisplay() {
+    throw std::runtime_error(std::string("no display available (") + SDL_GetError() +
+                             "); run with --headless");
+}
+
+SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
+    // Without these SDL turns every tap into a mouse click as well (and every click into a
+    // touch), and the game would see each press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A click that brings the window into focus is a press too, as a tap would be; SDL
+    // would otherwise drop a click that comes within a few milliseconds of the focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay();
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
+    if (window == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("%s", reason.c_str());
+        NoDisplay();
+    }
+    return window;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(EventLog& events, const WindowSettings& settings)
+    : Platform(events),
+      _window(OpenWindow(settings)),
+      _translator(CurrentWindowSize()),
+      _fullScreen(settings.fullScreen),
+      _windowedSize{static_cast<float>(settings.width), static_cast<float>(settings.height)} {}
+
+SdlPlatform::~SdlPlatform() {
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlPlatform::PollEvents(Input& input) {
+    input.BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) _translator.Apply(event, input);
+    if (_translator.TakeFullScreenToggle()) SetFullScreen(!_fullScreen);
+}
+
+void SdlPlatform::SetFullScreen(bool fullScreen) {
+    if (fullScreen == _fullScreen) return;
+    if (fullScreen) _windowedSize = CurrentWindowSize();
+    if (SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        LogWarning(std::string("cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    _fullScreen = fullScreen;
+    // A window manager gives the window its old size back; without one (a kiosk, Xvfb) the
+    // window would keep the whole screen.
+    if (!fullScreen) {
+        SDL_SetWindowSize(_window, static_cast<int>(_windowedSize.x),
+                          static_cast<int>(_windowedSize.y));
+    }
+    // The size-changed event follows, but the screen should be right from the next read.
+    _translator.SetWindowSize(CurrentWindowSize());
+}
+
+bool SdlPlatform::LaunchBrowser(const std::string& url) {
+    return rt::OpenUrl(url);
+}
+
+Vec2 SdlPlatform::CurrentWindowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace rt

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/sdl/SdlEventTranslator.h"
+
+namespace rt {
+
+class Input;
+
+/// The desktop platform: one resizable window, its events turned into the game's input,
+/// full screen on request or with F11, and links opened in the system browser. The screen
+/// the game sees is the window, in its own pixels. The game pauses while the player has
+/// paused it with Escape, while the window is out of focus, and while it is minimised.
+/// `SetResolution` only stores the render resolution for the render device to read.
+///
+/// Everything that uses `Window()` (the render device) must be destroyed before this.
+class SdlPlatform final : public Platform {
+public:
+    struct WindowSettings {
+        std::string title;
+        int width = 540;
+        int height = 960;
+        bool fullScreen = false;
+    };
+
+    /// Opens the window. Throws std::runtime_error "no display available (SDL's reason);
+    /// run with --headless" when SDL finds no display or cannot make the window.
+    SdlPlatform(EventLog& events, const WindowSettings& settings);
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+    ~SdlPlatform() override;
+
+    Vec2 ScreenSize() const override { return _translator.WindowSize(); }
+
+    /// Starts the input's frame, then feeds it every waiting event; applies F11 and keeps
+    /// the screen size current. Call once per frame, before anything reads the input.
+    void PollEvents(Input& input);
+
+    /// Desktop full screen (the desktop's own resolution, no change of video mode) or
+    /// back to the window. A refusal is reported on stderr and leaves things as they were.
+    void SetFullScreen(bool fullScreen);
+    bool FullScreen() const { return _fullScreen; }
+
+    /// The player closed the window.
+    bool QuitRequested() const { return _translator.QuitRequested(); }
+    /// Escape-paused, out of focus or minimised.
+    bool Paused() const { return _translator.Pause().Paused(); }
+    /// Which of the reasons hold.
+    const PauseState& PauseReasons() const { return _translator.Pause(); }
+
+    SDL_Window* Window() const { return _window; }
+
+protected:
+    bool LaunchBrowser(const std::string& url) override;
+
+private:
+    Vec2 CurrentWindowSize() const;
+
+    SDL_Window* _window = nullptr;
+    SdlEventTranslator _translator;
+    bool _fullScreen = false;
+    Vec2 _windowedSize;  // to go back to from full screen
+};
+
+}  // namespace rt

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "runtime/platform/sdl/SdlEventTranslator.h"
+
+namespace rt {
+namespace {
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.which = which;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.which = which;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.tfinger.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.repeat = repeat;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event Window(SDL_WindowEventID what, int data1 = 0, int data2 = 0) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    event.window.data1 = data1;
+    event.window.data2 = data2;
+    return event;
+}
+
+class SdlEventTranslatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { _input.SetMultiTouchEnabled(false); }
+
+    /// One frame's worth of events.
+    void Frame(std::initializer_list<SDL_Event> events) {
+        _input.BeginFrame();
+        for (const SDL_Event& event : events) _translator.Apply(event, _input);
+    }
+
+    SdlEventTranslator _translator{{540.0f, 960.0f}};
+    Input _input;
+};
+
+TEST_F(SdlEventTranslatorTest, LeftMouseButtonIsThePointer) {
+    Frame({MouseMotion(5, 5), MouseButton(SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_RIGHT)});
+    EXPECT_FALSE(_input.PointerPressed());
+    EXPECT_FALSE(_input.PointerHeld());
+
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200)});
+    EXPECT_TRUE(_input.PointerPressed());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{100, 200}));
+
+    Frame({MouseMotion(110, 220), MouseButton(SDL_MOUSEBUTTONUP, 0, 0, 0, SDL_BUTTON_RIGHT)});
+    EXPECT_FALSE(_input.PointerPressed());
+    EXPECT_TRUE(_input.PointerHeld());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{110, 220}));
+
+    Frame({MouseButton(SDL_MOUSEBUTTONUP, 120, 230)});
+    EXPECT_TRUE(_input.PointerReleased());
+    EXPECT_FALSE(_input.PointerHeld());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{120, 230}));
+}
+
+TEST_F(SdlEventTranslatorTest, TouchIsNotCountedAgainAsItsSyntheticMouse) {
+    Frame({Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f),
+           MouseButton(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID)});
+    EXPECT_TRUE(_input.PointerPressed());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{270, 240}));
+
+    Frame({MouseMotion(10, 10, SDL_TOUCH_MOUSEID),
+           MouseButton(SDL_MOUSEBUTTONUP, 10, 10, SDL_TOUCH_MOUSEID)});
+    EXPECT_TRUE(_input.PointerHeld());
+    EXPECT_FALSE(_input.PointerReleased());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{270, 240}));
+
+    Frame({Finger(SDL_FINGERUP, 3, 0.5f, 0.5f)});
+    EXPECT_TRUE(_input.PointerReleased());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{270, 480}));
+
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID)});
+    EXPECT_FALSE(_input.PointerPressed());
+}
+
+TEST_F(SdlEventTranslatorTest, SecondFingerIsIgnoredUntilTheFirstLifts) {
+    Frame({Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f), Finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f)});
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{54, 96}));
+
+    Frame({Finger(SDL_FINGERMOTION, 2, 0.8f, 0.8f), Finger(SDL_FINGERUP, 2, 0.8f, 0.8f)});
+    EXPECT_TRUE(_input.PointerHeld());
+    EXPECT_FALSE(_input.PointerReleased());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{54, 96}));
+
+    Frame({Finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f), Finger(SDL_FINGERUP, 1, 0.5f, 0.5f)});
+    EXPECT_TRUE(_input.PointerReleased());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{270, 480}));
+}
+
+TEST_F(SdlEventTranslatorTest, TouchFingerZeroIsNotTheMouse) {
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100), Finger(SDL_FINGERDOWN, 0, 0.9f, 0.9f),
+           Finger(SDL_FINGERUP, 0, 0.9f, 0.9f)});
+    EXPECT_TRUE(_input.PointerHeld());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{100, 100}));
+}
+
+TEST_F(SdlEventTranslatorTest, TouchPositionsFollowTheWindowSize) {
+    Frame(
+        {Window(SDL_WINDOWEVENT_SIZE_CHANGED, 1080, 1920), Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f)});
+    EXPECT_EQ(_translator.WindowSize(), (Vec2{1080, 1920}));
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{540, 480}));
+}
+
+TEST_F(SdlEventTranslatorTest, EscapeIsReportedAndTogglesThePause) {
+    Frame({Key(SDLK_ESCAPE)});
+    EXPECT_TRUE(_input.KeyPressed("Escape"));
+    EXPECT_TRUE(_translator.Pause().Paused());
+
+    Frame({Key(SDLK_ESCAPE, 1), Key(SDLK_ESCAPE, 1)});
+    EXPECT_FALSE(_input.KeyPressed("Escape"));
+    EXPECT_TRUE(_translator.Pause().Paused());
+
+    Frame({Key(SDLK_ESCAPE)});
+    EXPECT_FALSE(_translator.Pause().Paused());
+}
+
+TEST_F(SdlEventTranslatorTest, F11AsksForFullScreenOncePerOddNumberOfPresses) {
+    Frame({Key(SDLK_F11)});
+    EXPECT_FALSE(_input.KeyPressed("F11"));
+    EXPECT_TRUE(_translator.TakeFullScreenToggle());
+    EXPECT_FALSE(_translator.TakeFullScreenToggle());
+
+    Frame({Key(SDLK_F11), Key(SDLK_F11, 1), Key(SDLK_F11)});
+    EXPECT_FALSE(_translator.TakeFullScreenToggle());
+}
+
+TEST_F(SdlEventTranslatorTest, WindowStatePausesAndQuits) {
+    struct Case {
+        SDL_WindowEventID event;
+        bool paused;
+    };
+    const Case sequence[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_RESTORED, false},
+        {SDL_WINDOWEVENT_HIDDEN, true},     {SDL_WINDOWEVENT_SHOWN, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_MAXIMIZED, false},
+    };
+    for (const Case& c : sequence) {
+        Frame({Window(c.event)});
+        EXPECT_EQ(_translator.Pause().Paused(), c.paused) << "after window event " << c.event;
+    }
+    EXPECT_FALSE(_translator.QuitRequested());
+
+    Frame({Key(SDLK_ESCAPE), Window(SDL_WINDOWEVENT_FOCUS_LOST),
+           Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_TRUE(_translator.Pause().Paused());
+
+    Frame({Window(SDL_WINDOWEVENT_CLOSE)});
+    EXPECT_TRUE(_translator.QuitRequested());
+}
+
+TEST_F(SdlEventTranslatorTest, QuitEventAsksToQuit) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Frame({quit});
+    EXPECT_TRUE(_translator.QuitRequested());
+}
+
+TEST_F(SdlEventTranslatorTest, LosingFocusReleasesAHeldMouse) {
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100), MouseMotion(150, 160)});
+    Frame({Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_TRUE(_input.PointerReleased());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{150, 160}));
+
+    Frame({Window(SDL_WINDOWEVENT_FOCUS_GAINED), MouseButton(SDL_MOUSEBUTTONUP, 10, 10)});
+    EXPECT_FALSE(_input.PointerReleased());
+
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 20, 30)});
+    EXPECT_TRUE(_input.PointerPressed());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{20, 30}));
+}
+
+}  // namespace
+}  // namespace rt

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "ScopedEnvironment.h"
+#include "runtime/core/EventLog.h"
+#include "runtime/core/Input.h"
+#include "runtime/platform/sdl/SdlPlatform.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::MatchesRegex;
+
+constexpr const char* Title = "Stratoblast";
+
+Vec2 SdlWindowSize(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+TEST(SdlPlatformTest, NoDisplayIsOneClearError) {
+    struct Case {
+        const char* driver;
+        const char* display;
+    };
+    const Case cases[] = {{"nonesuch", ":0"}, {"x11", nullptr}};
+    for (const Case& c : cases) {
+        ScopedEnvironment driver("SDL_VIDEODRIVER", c.driver);
+        ScopedEnvironment display("DISPLAY",
+                                  c.display ? std::optional<std::string>(c.display) : std::nullopt);
+        EventLog events;
+        try {
+            SdlPlatform platform(events, {Title});
+            ADD_FAILURE() << "a window opened with driver " << c.driver;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(),
+                        MatchesRegex(R"(no display available \(.+\); run with --headless)"))
+                << "driver " << c.driver;
+        }
+    }
+}
+
+class DummyVideoTest : public ::testing::Test {
+protected:
+    ScopedEnvironment _driver{"SDL_VIDEODRIVER", "dummy"};
+    EventLog _events;
+};
+
+TEST_F(DummyVideoTest, WindowHasTheAskedSizeAndTitle) {
+    {
+        SdlPlatform platform(_events, {Title});
+        EXPECT_EQ(platform.ScreenSize(), (Vec2{540, 960}));
+        EXPECT_STREQ(SDL_GetWindowTitle(platform.Window()), Title);
+        EXPECT_TRUE(SDL_GetWindowFlags(platform.Window()) & SDL_WINDOW_RESIZABLE);
+    }
+    SdlPlatform platform(_events, {Title, 300, 400});
+    EXPECT_EQ(platform.ScreenSize(), (Vec2{300, 400}));
+    EXPECT_EQ(platform.ScreenSize(), SdlWindowSize(platform.Window()));
+    Input input;
+    platform.PollEvents(input);
+    EXPECT_FALSE(platform.Paused());
+    EXPECT_FALSE(platform.QuitRequested());
+}
+
+TEST_F(DummyVideoTest, EventsQueuedInSdlReachTheInput) {
+    SdlPlatform platform(_events, {Title});
+    Input input;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    platform.PollEvents(input);
+    EXPECT_TRUE(input.KeyPressed("Escape"));
+    EXPECT_TRUE(platform.Paused());
+    EXPECT_TRUE(platform.PauseReasons().EscapePaused());
+
+    platform.PollEvents(input);
+    EXPECT_FALSE(input.KeyPressed("Escape"));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    platform.PollEvents(input);
+    EXPECT_TRUE(platform.QuitRequested());
+}
+
+TEST_F(DummyVideoTest, LinksGoToTheSystemBrowser) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("sdl-platform-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path opened = folder / "opened";
+    {
+        std::ofstream script(folder / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << opened.string() << ".part\"\nmv \""
+               << opened.string() << ".part\" \"" << opened.string() << "\"\n";
+    }
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+    ScopedEnvironment path("PATH", folder.string() + ":" + getenv("PATH"));
+
+    SdlPlatform platform(_events, {Title});
+    EXPECT_FALSE(platform.OpenUrl("file:///etc/passwd"));
+    EXPECT_TRUE(platform.OpenUrl("https://example.org/a?b=c"));
+    for (int attempt = 0; attempt < 500 && !fs::exists(opened); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream result(opened);
+    std::string url;
+    std::getline(result, url);
+    EXPECT_EQ(url, "https://example.org/a?b=c");
+    fs::remove_all(folder);
+}
+
+/// A real window on the X display: runs only where DISPLAY is set (CTest gives it one
+/// through xvfb-run), and drives the window with xdotool where that is installed.
+class SdlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+        _platform.emplace(_events, SdlPlatform::WindowSettings{Title});
+    }
+
+    static bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+
+    /// Runs xdotool on our window in the background, while the test pumps events.
+    static void Xdotool(const std::string& actions) {
+        const std::string command = std::string("xdotool search --sync --onlyvisible --name '^") +
+                                    Title + "$' " + actions + " >/dev/null 2>&1 &";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    /// Polls events until `done` holds after a poll, for at most five seconds.
+    template <class Condition>
+    bool PumpUntil(Condition done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            _platform->PollEvents(_input);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    EventLog _events;
+    ScopedEnvironment _driver{"SDL_VIDEODRIVER", std::nullopt};
+    std::optional<SdlPlatform> _platform;
+    Input _input;
+};
+
+TEST_F(SdlWindowTest, ScreenIsTheWindowInPixels) {
+    EXPECT_EQ(_platform->ScreenSize(), (Vec2{540, 960}));
+    EXPECT_EQ(_platform->ScreenSize(), SdlWindowSize(_platform->Window()));
+}
+
+TEST_F(SdlWindowTest, ClickArrivesAsOnePressAndRelease) {
+    if (!HaveXdotool()) GTEST_SKIP() << "no xdotool";
+    Xdotool("mousemove --window %1 100 200 mousedown 1 mouseup 1");
+    int presses = 0;
+    std::optional<Vec2> pressedAt;
+    ASSERT_TRUE(PumpUntil([&] {
+        if (_input.PointerPressed()) {
+            ++presses;
+            pressedAt = _input.PointerPosition();
+        }
+        return _input.PointerReleased();
+    }));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(pressedAt, (Vec2{100, 200}));
+}
+
+TEST_F(SdlWindowTest, ScreenSizeFollowsAResize) {
+    if (!HaveXdotool()) GTEST_SKIP() << "no xdotool";
+    Xdotool("windowsize %1 600 800");
+    EXPECT_TRUE(PumpUntil([&] {
+        return _platform->ScreenSize() == Vec2{600, 800};
+    })) << "screen "
+        << _platform->ScreenSize().x << " x " << _platform->ScreenSize().y;
+    EXPECT_EQ(_platform->ScreenSize(), SdlWindowSize(_platform->Window()));
+}
+
+TEST_F(SdlWindowTest, F11TogglesFullScreen) {
+    if (!HaveXdotool()) GTEST_SKIP() << "no xdotool";
+    Xdotool("mousemove --window %1 10 10 key F11");
+    EXPECT_TRUE(PumpUntil([&] { return _platform->FullScreen(); }));
+    EXPECT_THAT(SDL_GetWindowFlags(_platform->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP,
+                SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    const Vec2 desktopSize{static_cast<float>(desktop.w), static_cast<float>(desktop.h)};
+    EXPECT_TRUE(PumpUntil([&] { return _platform->ScreenSize() == desktopSize; }));
+
+    Xdotool("key F11");
+    EXPECT_TRUE(PumpUntil([&] { return !_platform->FullScreen(); }));
+    EXPECT_TRUE(PumpUntil([&] {
+        return _platform->ScreenSize() == Vec2{540, 960};
+    })) << "screen "
+        << _platform->ScreenSize().x << " x " << _platform->ScreenSize().y;
+}
+
+}  // namespace
+}  // namespace rt
