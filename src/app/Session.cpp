@@ -1,0 +1,185 @@
+#include "app/Session.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "runtime/audio/AudioSource.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Label.h"
+
+namespace app {
+namespace {
+
+constexpr rt::Input::FingerId PointerFinger = 0;
+
+std::filesystem::path DefaultDataFolder() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto installed = executable.parent_path().parent_path() / "share/stratoblast/data";
+        if (std::filesystem::is_directory(installed, error)) return installed;
+    }
+    return STRATOBLAST_SOURCE_DATA;
+}
+
+void RegisterRuntimeComponents(rt::Registry& registry) {
+    rt::RegisterAudioComponents(registry);
+    registry.AddComponent<rt::Button>("Button");
+    registry.AddComponent<rt::Label>("Label");
+}
+
+}  // namespace
+
+Session::Session(const Options& options, const GameEntry& game)
+    : _options(options),
+      _loader(_registry, _services,
+              options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
+              [this](const std::string& name) { return Clips().Load(name); }),
+      _scene(_services) {
+    RegisterRuntimeComponents(_registry);
+    if (game.registerBehaviours) game.registerBehaviours(_registry);
+    _services.registry = &_registry;
+    _services.camera = &_camera;
+    _services.mixer = &_mixer;
+    if (game.applyOptions) game.applyOptions(options);
+}
+
+int Session::CheckData() {
+    const std::vector<rt::DataProblem> problems = _loader.CheckAll();
+    for (const rt::DataProblem& problem : problems) rt::LogError(problem.ToString());
+    std::fprintf(stderr, "stratoblast: %zu problem%s in %s\n", problems.size(),
+                 problems.size() == 1 ? "" : "s", _loader.DataFolder().c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+void Session::Start(rt::Platform& platform) {
+    const rt::ProjectSettings& project = _loader.Project();
+    _services.platform = &platform;
+    _camera.SetScreenSize(platform.ScreenSize());
+    OpenRecords();
+    OpenAds(platform.ScreenSize());
+    SeedRandom();
+    if (!_options.inputFile.empty()) _script = InputScript::Load(_options.inputFile);
+    if (!_options.dumpFile.empty()) {
+        _dump.emplace(_options.dumpFile, _options.dumpEvery, _options.dumpFrames);
+        _services.events.SetRecording(true);
+    }
+    for (const std::string& name : project.startupAssets) _loader.Asset(name).OnLoad(_services);
+    LoadScene(_options.scene.empty() ? project.firstScene : _options.scene);
+}
+
+void Session::BeginFrame(double dt) {
+    _services.clock.Advance(dt);
+    _services.input.BeginFrame();
+}
+
+bool Session::FinishFrame(long long frame) {
+    if (_script) {
+        for (const ScriptedInput& input : _script->TakeFrame(frame)) ApplyInput(input);
+    }
+    for (const std::string& path : _presses) PressButton(path);
+    _presses.clear();
+
+    _scene.BeginStep();
+    _scene.TickStep();
+    _contacts.Step(_scene);
+    _scene.RemovalStep();
+    bool exitScene = frame == 0 && _scene.Name() == _options.exitOnScene;
+    if (!_scene.PendingLoad().empty()) {
+        const std::string next = _scene.PendingLoad();
+        _scene.ClearPendingLoad();
+        LoadScene(next);
+        exitScene = exitScene || next == _options.exitOnScene;
+    }
+    return exitScene || (_options.frames && frame + 1 >= *_options.frames);
+}
+
+void Session::Dump(long long frame, bool last) {
+    if (_dump && (_dump->Wants(frame) || last)) _dump->Write(frame, _scene, _services);
+}
+
+void Session::UpdateAds(float unscaledSeconds) {
+    _ads.banner->Update(unscaledSeconds);
+    _ads.video->Update(unscaledSeconds);
+}
+
+void Session::ScreenResized(rt::Vec2 size) {
+    _camera.SetScreenSize(size);
+    _ads.banner->SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+rt::ClipLibrary& Session::Clips() {
+    // The clip library opens once the project has named the assets folder.
+    if (!_clips) _clips.emplace(_loader.Project().assetsFolder / "sounds");
+    return *_clips;
+}
+
+void Session::ApplyInput(const ScriptedInput& input) {
+    rt::Input& state = _services.input;
+    switch (input.kind) {
+        case ScriptedInput::Kind::PointerDown:
+            state.FingerDown(PointerFinger, input.position);
+            break;
+        case ScriptedInput::Kind::PointerMove:
+            state.FingerMove(PointerFinger, input.position);
+            break;
+        case ScriptedInput::Kind::PointerUp:
+            state.FingerUp(PointerFinger, input.position);
+            break;
+        case ScriptedInput::Kind::Key:
+            state.KeyDown(input.target);
+            break;
+        case ScriptedInput::Kind::Press:
+            _presses.push_back(input.target);
+            break;
+    }
+}
+
+void Session::PressButton(const std::string& path) {
+    // A scripted click: buttons under an inactive object do not exist.
+    rt::SceneObject* object = _scene.FindPath(path);
+    const rt::Button* button = object != nullptr ? object->GetComponent<rt::Button>() : nullptr;
+    if (button == nullptr || !object->ActiveInHierarchy()) {
+        rt::LogWarning("press: no active button at " + path);
+        return;
+    }
+    if (!button->Click()) rt::LogWarning("press: " + path + " has nothing to call");
+}
+
+void Session::LoadScene(const std::string& name) {
+    _scene.Clear();
+    _scene.SetName(name);
+    _loader.LoadScene(_scene, name);
+    rt::StartPlayOnLoad(_scene);
+    _services.events.Add({{"type", "scene"}, {"name", name}});
+}
+
+void Session::OpenRecords() {
+    const std::filesystem::path folder =
+        _options.saveFolder.empty() ? rt::RecordStore::DefaultFolder() : _options.saveFolder;
+    _records = std::make_unique<rt::RecordStore>(folder, &_services.events);
+    _services.records = _records.get();
+}
+
+void Session::OpenAds(rt::Vec2 screen) {
+    _ads = rt::AdServices::Create(rt::AdSettings::Load(_loader.DataFolder() / "ads.json"),
+                                  &_services.events);
+    _ads.banner->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    _services.ads = &_ads;
+}
+
+void Session::SeedRandom() {
+    std::uint64_t seed = 0;
+    if (_options.seed) {
+        seed = *_options.seed;
+    } else {
+        seed =
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        std::fprintf(stderr, "stratoblast: seed %llu\n", static_cast<unsigned long long>(seed));
+    }
+    _services.random.Seed(seed);
+}
+
+}  // namespace app
