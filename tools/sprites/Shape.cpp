@@ -1,0 +1,62 @@
+#include "Shape.h"
+
+#include <algorithm>
+
+namespace tools {
+
+Shape Shape::Ellipse(Point centre, Point radii, float hole) {
+    return {Kind::Ellipse, {centre}, radii, hole};
+}
+
+Shape Shape::Polygon(std::vector<Point> corners) {
+    return {Kind::Polygon, std::move(corners), {}, 0};
+}
+
+Shape Shape::Line(Point from, Point to, float width) {
+    return {Kind::Line, {from, to}, {width, 0}, 0};
+}
+
+Shape Shape::Box(Point topLeft, Point bottomRight, float cornerRadius) {
+    return {Kind::Box, {topLeft, bottomRight}, {cornerRadius, 0}, 0};
+}
+
+bool Shape::Covers(Point p) const {
+    switch (kind) {
+        case Kind::Ellipse: {
+            const Point d = p - points[0];
+            const float r = (d.x * d.x) / (size.x * size.x) + (d.y * d.y) / (size.y * size.y);
+            return r <= 1 && r >= hole * hole;
+        }
+        case Kind::Polygon: {
+            // Even-odd rule: count the edges a ray to the right crosses.
+            bool inside = false;
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const Point a = points[i];
+                const Point b = points[j];
+                if ((a.y > p.y) != (b.y > p.y) &&
+                    p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+                    inside = !inside;
+                }
+            }
+            return inside;
+        }
+        case Kind::Line: {
+            const Point along = points[1] - points[0];
+            const float length2 = along.Dot(along);
+            const float t =
+                length2 > 0 ? std::clamp((p - points[0]).Dot(along) / length2, 0.0f, 1.0f) : 0;
+            return (p - (points[0] + along * t)).Length() <= size.x / 2;
+        }
+        case Kind::Box: {
+            // Distance from the box shrunk by the corner radius, as for a rounded rectangle.
+            const float r = size.x;
+            const float dx = std::max({points[0].x + r - p.x, 0.0f, p.x - (points[1].x - r)});
+            const float dy = std::max({points[0].y + r - p.y, 0.0f, p.y - (points[1].y - r)});
+            return p.x >= points[0].x && p.x <= points[1].x && p.y >= points[0].y &&
+                   p.y <= points[1].y && dx * dx + dy * dy <= r * r;
+        }
+    }
+    return false;
+}
+
+}  // namespace tools

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Paint.h"
+#include "Shape.h"
+
+namespace tools {
+
+/// How to draw one sprite: layers painted in order, then a rim of light and shadow along
+/// the silhouette and a one-pixel outline around it. Sprites are data: a recipe names
+/// only shapes, paints and a few numbers, and the canvas does all the drawing.
+struct SpriteRecipe {
+    struct Layer {
+        Shape shape;
+        Paint paint;
+        /// Also fills the shape reflected across the canvas's vertical centre line (with
+        /// the paint reflected too), for sprites that are symmetric left to right.
+        bool mirror = false;
+        float opacity = 1;
+    };
+
+    /// The region name: the PNG's path under the sprites folder without ".png".
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<Layer> layers{};
+    /// Lightens the silhouette's top-left edge and darkens its bottom-right edge by this
+    /// much, as if lit from the top left.
+    float rim = 0;
+    /// The colour of the outline drawn on transparent pixels beside the silhouette.
+    std::optional<Colour> outline{};
+    /// Shapes wrap around the edges, so the sprite tiles without a seam.
+    bool tiled = false;
+};
+
+}  // namespace tools
