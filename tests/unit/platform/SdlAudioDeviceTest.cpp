@@ -40,9 +40,8 @@ TEST(SdlAudioDeviceTest, DeviceCallbackDrivesTheAudioClockUntilPausedOrClosed) {
     ASSERT_TRUE(ClockPasses(mixer, 0));
     EXPECT_EQ(mixer.ClockFrames() % SdlAudioDevice::BufferFrames, 0);
 
+    // Pausing and closing both wait for a callback under way, so the clock stops at once.
     device->Pause(true);
-    // A callback already running when the pause came may still finish.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(Drift(mixer), 0);
     device->Advance(1.0);
     EXPECT_EQ(Drift(mixer), 0);

@@ -137,14 +137,14 @@ TEST_F(SdlEventTranslatorTest, TouchPositionsFollowTheWindowSize) {
 TEST_F(SdlEventTranslatorTest, EscapeIsReportedAndTogglesThePause) {
     Frame({Key(SDLK_ESCAPE)});
     EXPECT_TRUE(_input.KeyPressed("Escape"));
-    EXPECT_TRUE(_translator.Pause().Paused());
+    EXPECT_TRUE(_translator.PauseReasons().Paused());
 
     Frame({Key(SDLK_ESCAPE, 1), Key(SDLK_ESCAPE, 1)});
     EXPECT_FALSE(_input.KeyPressed("Escape"));
-    EXPECT_TRUE(_translator.Pause().Paused());
+    EXPECT_TRUE(_translator.PauseReasons().Paused());
 
     Frame({Key(SDLK_ESCAPE)});
-    EXPECT_FALSE(_translator.Pause().Paused());
+    EXPECT_FALSE(_translator.PauseReasons().Paused());
 }
 
 TEST_F(SdlEventTranslatorTest, F11AsksForFullScreenOncePerOddNumberOfPresses) {
@@ -170,13 +170,14 @@ TEST_F(SdlEventTranslatorTest, WindowStatePausesAndQuits) {
     };
     for (const Case& c : sequence) {
         Frame({Window(c.event)});
-        EXPECT_EQ(_translator.Pause().Paused(), c.paused) << "after window event " << c.event;
+        EXPECT_EQ(_translator.PauseReasons().Paused(), c.paused)
+            << "after window event " << c.event;
     }
     EXPECT_FALSE(_translator.QuitRequested());
 
     Frame({Key(SDLK_ESCAPE), Window(SDL_WINDOWEVENT_FOCUS_LOST),
            Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
-    EXPECT_TRUE(_translator.Pause().Paused());
+    EXPECT_TRUE(_translator.PauseReasons().Paused());
 
     Frame({Window(SDL_WINDOWEVENT_CLOSE)});
     EXPECT_TRUE(_translator.QuitRequested());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -32,23 +33,26 @@ Vec2 SdlWindowSize(SDL_Window* window) {
 }
 
 TEST(SdlPlatformTest, NoDisplayIsOneClearError) {
+    using Setting = std::optional<std::string>;
     struct Case {
-        const char* driver;
-        const char* display;
+        Setting driver;
+        Setting display;
     };
-    const Case cases[] = {{"nonesuch", ":0"}, {"x11", nullptr}};
+    // No driver named and no display: SDL itself would settle for an invisible window.
+    const Case cases[] = {{"nonesuch", ":0"}, {"x11", std::nullopt}, {std::nullopt, std::nullopt}};
     for (const Case& c : cases) {
         ScopedEnvironment driver("SDL_VIDEODRIVER", c.driver);
-        ScopedEnvironment display("DISPLAY",
-                                  c.display ? std::optional<std::string>(c.display) : std::nullopt);
+        ScopedEnvironment display("DISPLAY", c.display);
+        ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
         EventLog events;
+        const std::string name = c.driver.value_or("(none)");
         try {
             SdlPlatform platform(events, {Title});
-            ADD_FAILURE() << "a window opened with driver " << c.driver;
+            ADD_FAILURE() << "a window opened with driver " << name;
         } catch (const std::runtime_error& error) {
             EXPECT_THAT(error.what(),
                         MatchesRegex(R"(no display available \(.+\); run with --headless)"))
-                << "driver " << c.driver;
+                << "driver " << name;
         }
     }
 }

@@ -28,7 +28,7 @@ public:
     /// For a size learnt other than through an event (after a change of full screen).
     void SetWindowSize(Vec2 size) { _windowSize = size; }
     bool QuitRequested() const { return _quitRequested; }
-    const PauseState& Pause() const { return _pause; }
+    const PauseState& PauseReasons() const { return _pause; }
 
     /// Whether F11 was pressed an odd number of times since the last call.
     bool TakeFullScreenToggle();

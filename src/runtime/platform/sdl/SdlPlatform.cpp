@@ -1,5 +1,8 @@
 #include "runtime/platform/sdl/SdlPlatform.h"
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <stdexcept>
 
 #include "runtime/core/Input.h"
@@ -9,9 +12,36 @@
 namespace rt {
 namespace {
 
-[[noreturn]] void NoDisplay() {
-    throw std::runtime_error(std::string("no display available (") + SDL_GetError() +
-                             "); run with --headless");
+[[noreturn]] void NoDisplay(const std::string& reason) {
+    throw std::runtime_error("no display available (" + reason + "); run with --headless");
+}
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+/// Whether SDL_VIDEODRIVER (a comma-separated list, any case) names `driver`.
+bool DriverAskedFor(const std::string& driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked == nullptr) return false;
+    std::istringstream names(Lowered(asked));
+    std::string name;
+    while (std::getline(names, name, ',')) {
+        if (name == driver) return true;
+    }
+    return false;
+}
+
+/// When no real display answers, SDL falls back to its offscreen driver and would open a
+/// window nobody can see; that is only wanted when asked for by name (tests, screenshots).
+void RefuseInvisibleDrivers() {
+    const std::string driver = Lowered(SDL_GetCurrentVideoDriver());
+    if ((driver == "offscreen" || driver == "dummy") && !DriverAskedFor(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        NoDisplay("SDL found none, only its " + driver + " driver");
+    }
 }
 
 SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
@@ -22,7 +52,8 @@ SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
     // A click that brings the window into focus is a press too, as a tap would be; SDL
     // would otherwise drop a click that comes within a few milliseconds of the focus.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay(SDL_GetError());
+    RefuseInvisibleDrivers();
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window =
@@ -31,8 +62,7 @@ SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
     if (window == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetError("%s", reason.c_str());
-        NoDisplay();
+        NoDisplay(reason);
     }
     return window;
 }

@@ -48,9 +48,9 @@ public:
     /// The player closed the window.
     bool QuitRequested() const { return _translator.QuitRequested(); }
     /// Escape-paused, out of focus or minimised.
-    bool Paused() const { return _translator.Pause().Paused(); }
+    bool Paused() const { return _translator.PauseReasons().Paused(); }
     /// Which of the reasons hold.
-    const PauseState& PauseReasons() const { return _translator.Pause(); }
+    const PauseState& PauseReasons() const { return _translator.PauseReasons(); }
 
     SDL_Window* Window() const { return _window; }
 
