@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "AtlasError.h"
+#include "AssetError.h"
 #include "Skyline.h"
 
 namespace tools {
@@ -38,7 +38,7 @@ int AtlasPacker::CellHeight(const SpriteSource& sprite) const {
 }
 
 PackedAtlas AtlasPacker::Pack(const std::vector<SpriteSource>& sprites) const {
-    if (sprites.empty()) throw AtlasError("no sprites to pack");
+    if (sprites.empty()) throw AssetError("no sprites to pack");
     std::vector<const SpriteSource*> order;
     for (const SpriteSource& sprite : sprites) order.push_back(&sprite);
     std::sort(order.begin(), order.end(), [this](const SpriteSource* a, const SpriteSource* b) {
@@ -48,7 +48,7 @@ PackedAtlas AtlasPacker::Pack(const std::vector<SpriteSource>& sprites) const {
     const std::string limit = Dimensions(_options.maxSize, _options.maxSize);
     for (const SpriteSource* sprite : order) {
         if (CellWidth(*sprite) > _options.maxSize || CellHeight(*sprite) > _options.maxSize) {
-            throw AtlasError(sprite->file.string() + ": " +
+            throw AssetError(sprite->file.string() + ": " +
                              Dimensions(sprite->image.Width(), sprite->image.Height()) +
                              " with its padding is larger than the " + limit + " atlas");
         }
@@ -65,7 +65,7 @@ PackedAtlas AtlasPacker::Pack(const std::vector<SpriteSource>& sprites) const {
         if (!best || rank(layout) < rank(*best)) best = std::move(layout);
     }
     if (!best) {
-        throw AtlasError("the sprites do not fit in a " + limit + " atlas (" +
+        throw AssetError("the sprites do not fit in a " + limit + " atlas (" +
                          leftOut->file.string() + " is the first left out)");
     }
     return Render(*best);

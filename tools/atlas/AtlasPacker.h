@@ -24,7 +24,7 @@ public:
 
     explicit AtlasPacker(Options options);
 
-    /// Packs `sprites` (names must differ). Throws AtlasError naming a sprite's file when
+    /// Packs `sprites` (names must differ). Throws AssetError naming a sprite's file when
     /// they do not all fit in `maxSize` x `maxSize`, and when there is nothing to pack.
     PackedAtlas Pack(const std::vector<SpriteSource>& sprites) const;
 

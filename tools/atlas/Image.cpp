@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "AtlasError.h"
+#include "AssetError.h"
 
 namespace tools {
 
@@ -19,16 +19,16 @@ Image::Image(int width, int height)
 
 Image Image::Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
+    if (!in) throw AssetError(file.string() + ": cannot be opened");
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
                                            std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) throw AtlasError(file.string() + ": cannot be read");
     int width = 0;
     int height = 0;
     int channels = 0;
     unsigned char* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),
                                                    &width, &height, &channels, 4);
     if (decoded == nullptr) {
-        throw AtlasError(file.string() + ": not a readable image (" + stbi_failure_reason() + ")");
+        throw AssetError(file.string() + ": not a readable image (" + stbi_failure_reason() + ")");
     }
     Image image(width, height);
     const auto* pixels = reinterpret_cast<const Pixel*>(decoded);
@@ -45,7 +45,7 @@ std::vector<std::uint8_t> Image::EncodePng() const {
         out->insert(out->end(), bytes, bytes + size);
     };
     if (stbi_write_png_to_func(append, &png, _width, _height, 4, _pixels.data(), _width * 4) == 0) {
-        throw AtlasError("cannot encode a " + std::to_string(_width) + " x " +
+        throw AssetError("cannot encode a " + std::to_string(_width) + " x " +
                          std::to_string(_height) + " image as PNG");
     }
     return png;
@@ -55,7 +55,7 @@ void Image::Write(const std::filesystem::path& file) const {
     const std::vector<std::uint8_t> png = EncodePng();
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out.good()) throw AtlasError(file.string() + ": cannot be written");
+    if (!out.good()) throw AssetError(file.string() + ": cannot be written");
 }
 
 }  // namespace tools

@@ -23,11 +23,11 @@ public:
     /// A fully transparent image.
     Image(int width, int height);
 
-    /// Decodes a PNG (or any format stb_image reads) to RGBA; throws AtlasError naming `file`.
+    /// Decodes a PNG (or any format stb_image reads) to RGBA; throws AssetError naming `file`.
     static Image Read(const std::filesystem::path& file);
     /// The image as PNG bytes; the same pixels always give the same bytes.
     std::vector<std::uint8_t> EncodePng() const;
-    /// Writes the PNG to `file`; throws AtlasError naming it.
+    /// Writes the PNG to `file`; throws AssetError naming it.
     void Write(const std::filesystem::path& file) const;
 
     int Width() const { return _width; }

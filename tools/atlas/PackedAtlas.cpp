@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "AtlasError.h"
+#include "AssetError.h"
 
 namespace tools {
 
@@ -26,12 +26,12 @@ std::string PackedAtlas::ToJson(const std::string& imageName, int pixelsPerUnit)
 void PackedAtlas::Write(const std::filesystem::path& folder, int pixelsPerUnit) const {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) throw AtlasError(folder.string() + ": cannot be created (" + error.message() + ")");
+    if (error) throw AssetError(folder.string() + ": cannot be created (" + error.message() + ")");
     image.Write(folder / "atlas.png");
     const std::filesystem::path json = folder / "atlas.json";
     std::ofstream out(json, std::ios::binary | std::ios::trunc);
     out << ToJson("atlas.png", pixelsPerUnit);
-    if (!out.good()) throw AtlasError(json.string() + ": cannot be written");
+    if (!out.good()) throw AssetError(json.string() + ": cannot be written");
 }
 
 }  // namespace tools

@@ -28,7 +28,7 @@ struct PackedAtlas final {
     /// atlas.json's text: the image file name, the pixels per world unit and one region a
     /// line, so a changed sprite shows as a small diff.
     std::string ToJson(const std::string& imageName, int pixelsPerUnit) const;
-    /// Writes atlas.png and atlas.json into `folder`, creating it; throws AtlasError.
+    /// Writes atlas.png and atlas.json into `folder`, creating it; throws AssetError.
     void Write(const std::filesystem::path& folder, int pixelsPerUnit) const;
 };
 

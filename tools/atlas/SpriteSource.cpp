@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "AtlasError.h"
+#include "AssetError.h"
 
 namespace tools {
 
@@ -29,7 +29,7 @@ std::string SpriteSource::RegionName(const std::filesystem::path& folder,
 std::vector<SpriteSource> SpriteSource::ReadFolder(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        throw AtlasError(folder.string() + ": no such folder");
+        throw AssetError(folder.string() + ": no such folder");
     }
     // Keyed by name, so duplicates meet and the result comes out sorted on any file system.
     std::map<std::string, std::filesystem::path> files;
@@ -39,17 +39,17 @@ std::vector<SpriteSource> SpriteSource::ReadFolder(const std::filesystem::path& 
         const auto [at, added] = files.emplace(name, entry.path());
         if (!added) {
             const auto& [first, second] = std::minmax(at->second, entry.path());
-            throw AtlasError(first.string() + " and " + second.string() +
+            throw AssetError(first.string() + " and " + second.string() +
                              ": both make the region \"" + name + "\"");
         }
     }
-    if (files.empty()) throw AtlasError(folder.string() + ": no PNG images to pack");
+    if (files.empty()) throw AssetError(folder.string() + ": no PNG images to pack");
     std::vector<SpriteSource> sprites;
     sprites.reserve(files.size());
     for (const auto& [name, file] : files) {
         Image image = Image::Read(file);
         if (image.Width() == 0 || image.Height() == 0) {
-            throw AtlasError(file.string() + ": the image is empty");
+            throw AssetError(file.string() + ": the image is empty");
         }
         sprites.push_back({name, file, std::move(image)});
     }

@@ -17,7 +17,7 @@ struct SpriteSource final {
     Image image;
 
     /// Every PNG under `folder` (recursively, any case of ".png"), sorted by name so a
-    /// rebuild packs them the same way. Throws AtlasError naming the file for an unreadable
+    /// rebuild packs them the same way. Throws AssetError naming the file for an unreadable
     /// image, both files for two that share a name, and the folder when it holds no PNG.
     static std::vector<SpriteSource> ReadFolder(const std::filesystem::path& folder);
     /// The region name of `file`, which lies under `folder`.

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AtlasError.h"
+#include "AssetError.h"
 #include "AtlasPacker.h"
 
 namespace {
@@ -24,7 +24,7 @@ int PositiveNumber(std::string_view option, const char* text, int least) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
         value < least) {
-        throw tools::AtlasError(std::string(option) + " needs a whole number of at least " +
+        throw tools::AssetError(std::string(option) + " needs a whole number of at least " +
                                 std::to_string(least));
     }
     return value;
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             } else if (arg == "--power-of-two") {
                 options.powerOfTwo = true;
             } else if (arg.starts_with("--")) {
-                throw tools::AtlasError("unknown option " + std::string(arg));
+                throw tools::AssetError("unknown option " + std::string(arg));
             } else {
                 folders.emplace_back(arg);
             }
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
                   << atlas.image.Width() << " x " << atlas.image.Height() << " atlas in "
                   << folders[1] << "\n";
         return 0;
-    } catch (const tools::AtlasError& error) {
+    } catch (const tools::AssetError& error) {
         std::cerr << "atlas_packer: " << error.what() << "\n";
         return 1;
     }

@@ -95,13 +95,23 @@ SpriteRecipe Rock() {
 }
 
 SpriteRecipe Star() {
+    // Centred on a pixel, not between two, so the twinkle is one pixel wide and symmetric.
     const Bands glow{Hex(0xffffff), Hex(0xfff3b8), Hex(0xffd35c), Hex(0xf29a2e)};
+    const Point centre{3.5f, 3.5f};
+    const Paint paint = Paint::Radial(centre, 4, glow);
     return {.name = "demo/star",
             .width = 8,
             .height = 8,
-            .layers = {
-                {Shape::Polygon({{4, 0}, {5, 3}, {8, 4}, {5, 5}, {4, 8}, {3, 5}, {0, 4}, {3, 3}}),
-                 Paint::Radial({4, 4}, 4.2f, glow)}}};
+            .layers = {{Shape::Polygon({{3.5f, 0},
+                                        {4.4f, 2.6f},
+                                        {7, 3.5f},
+                                        {4.4f, 4.4f},
+                                        {3.5f, 7},
+                                        {2.6f, 4.4f},
+                                        {0, 3.5f},
+                                        {2.6f, 2.6f}}),
+                        paint},
+                       {Shape::Disc(centre, 1.5f), paint}}};
 }
 
 /// One frame of the burst: a hot core that swells then hollows into a ring, rays that
@@ -164,7 +174,7 @@ SpriteRecipe Spark(int frame) {
 }
 
 SpriteRecipe Button() {
-    const Bands face{Hex(0xffffff), Hex(0xf2f2f2), Hex(0xe6e6e6), Hex(0xd6d6d6)};
+    const Bands face{Hex(0xf8f8f8), Hex(0xf0f0f0), Hex(0xe6e6e6), Hex(0xd6d6d6)};
     return {.name = "demo/button",
             .width = 96,
             .height = 32,

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "AtlasError.h"
+#include "AssetError.h"
 #include "Canvas.h"
 #include "SpriteCatalogue.h"
 

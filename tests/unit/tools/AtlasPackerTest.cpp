@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "AtlasError.h"
+#include "AssetError.h"
 #include "AtlasPacker.h"
 
 namespace tools {
@@ -113,7 +113,7 @@ TEST(AtlasPacker, SpritesThatDoNotFitNameAFile) {
     try {
         small.Pack({Patterned("huge", 70, 10)});
         FAIL() << "a sprite wider than the atlas was packed";
-    } catch (const AtlasError& error) {
+    } catch (const AssetError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("huge.png"));
         EXPECT_THAT(error.what(), testing::HasSubstr("64 x 64"));
     }
@@ -122,10 +122,10 @@ TEST(AtlasPacker, SpritesThatDoNotFitNameAFile) {
     try {
         small.Pack(many);
         FAIL() << "five 32 x 32 cells fitted in 64 x 64";
-    } catch (const AtlasError& error) {
+    } catch (const AssetError& error) {
         EXPECT_THAT(error.what(), testing::ContainsRegex("tile[0-4]\\.png"));
     }
-    EXPECT_THROW(small.Pack({}), AtlasError);
+    EXPECT_THROW(small.Pack({}), AssetError);
 }
 
 TEST(PackedAtlas, JsonIsWhatTheGameReads) {

@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
-#include "AtlasError.h"
+#include "AssetError.h"
 #include "PackedAtlas.h"
 #include "SpriteSource.h"
 
@@ -36,7 +37,7 @@ protected:
     std::string ErrorOf() {
         try {
             SpriteSource::ReadFolder(_root);
-        } catch (const AtlasError& error) {
+        } catch (const AssetError& error) {
             return error.what();
         }
         return "no error";

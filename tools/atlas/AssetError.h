@@ -7,9 +7,9 @@ namespace tools {
 
 /// A problem that stops an asset tool: the message names the file at fault, so the tool
 /// prints it as it is and exits with status 1.
-class AtlasError final : public std::runtime_error {
+class AssetError final : public std::runtime_error {
 public:
-    explicit AtlasError(const std::string& message) : std::runtime_error(message) {}
+    explicit AssetError(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace tools
