@@ -6,8 +6,8 @@
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/Platform.h"
+#include "runtime/render/SpriteAnimation.h"
 #include "runtime/ui/Button.h"
-#include "runtime/ui/Label.h"
 
 namespace app {
 namespace {
@@ -26,8 +26,8 @@ std::filesystem::path DefaultDataFolder() {
 
 void RegisterRuntimeComponents(rt::Registry& registry) {
     rt::RegisterAudioComponents(registry);
-    registry.AddComponent<rt::Button>("Button");
-    registry.AddComponent<rt::Label>("Label");
+    rt::RegisterRenderComponents(registry);
+    rt::RegisterUiComponents(registry);
 }
 
 }  // namespace
@@ -81,9 +81,17 @@ bool Session::FinishFrame(long long frame) {
     }
     for (const std::string& path : _presses) PressButton(path);
     _presses.clear();
+    // The overlays sit on top: while they cover the game, the game's UI gets no pointer.
+    const rt::Vec2 screen = _services.platform->ScreenSize();
+    _overlays->Update(screen);
+    _ui.Layout(_scene);
+    if (!_overlays->HandlePointer(_services.input, screen)) {
+        _ui.HandlePointer(_scene, _services.input, screen);
+    }
 
     _scene.BeginStep();
     _scene.TickStep();
+    _animations.Step(_scene, _services.clock.DeltaTime());
     _contacts.Step(_scene);
     _scene.RemovalStep();
     bool exitScene = frame == 0 && _scene.Name() == _options.exitOnScene;
@@ -103,6 +111,19 @@ void Session::Dump(long long frame, bool last) {
 void Session::UpdateAds(float unscaledSeconds) {
     _ads.banner->Update(unscaledSeconds);
     _ads.video->Update(unscaledSeconds);
+}
+
+void Session::SetPaused(bool paused) {
+    _overlays->SetPaused(paused);
+    _overlays->Update(_services.platform->ScreenSize());
+}
+
+rt::Vec2 Session::RenderSize() const {
+    const rt::Platform::Resolution& resolution = _services.platform->CurrentResolution();
+    if (resolution.width > 0 && resolution.height > 0) {
+        return {static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
+    }
+    return _services.platform->ScreenSize();
 }
 
 void Session::ScreenResized(rt::Vec2 size) {
@@ -168,6 +189,7 @@ void Session::OpenAds(rt::Vec2 screen) {
                                   &_services.events);
     _ads.banner->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     _services.ads = &_ads;
+    _overlays.emplace(_services, _ads);
 }
 
 void Session::SeedRandom() {

@@ -13,10 +13,13 @@
 #include "runtime/audio/Mixer.h"
 #include "runtime/contact/ContactSystem.h"
 #include "runtime/data/DataLoader.h"
+#include "runtime/overlay/Overlays.h"
 #include "runtime/reflect/Registry.h"
+#include "runtime/render/AnimationSystem.h"
 #include "runtime/render/Camera.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/RecordStore.h"
+#include "runtime/ui/UiSystem.h"
 
 namespace rt {
 class Platform;
@@ -36,7 +39,10 @@ public:
     rt::Mixer& Mixer() { return _mixer; }
     const rt::Scene& CurrentScene() const { return _scene; }
     const rt::SpriteAtlas& Atlas() { return _loader.Atlas(); }
-    rt::AdServices& Ads() { return _ads; }
+    rt::UiSystem& Ui() { return _ui; }
+    rt::Overlays& Overlay() { return *_overlays; }
+    /// The size of the render target: the resolution the game set, else the screen's.
+    rt::Vec2 RenderSize() const;
 
     /// Validates every data file; the exit code of --check-data.
     int CheckData();
@@ -57,6 +63,8 @@ public:
 
     /// Moves the adverts on by real time; they run while the game's clock is frozen.
     void UpdateAds(float unscaledSeconds);
+    /// Shows or hides the pause notice (the desktop pauses when it loses focus).
+    void SetPaused(bool paused);
     /// The screen's size changed (the desktop window was resized).
     void ScreenResized(rt::Vec2 size);
 
@@ -81,6 +89,9 @@ private:
     rt::ContactSystem _contacts;
     std::unique_ptr<rt::RecordStore> _records;
     rt::AdServices _ads;
+    rt::UiSystem _ui;
+    rt::AnimationSystem _animations;
+    std::optional<rt::Overlays> _overlays;
     std::optional<InputScript> _script;
     std::optional<StateDump> _dump;
     std::vector<std::string> _presses;

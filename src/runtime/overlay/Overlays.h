@@ -1,0 +1,44 @@
+#pragma once
+
+// What the engine itself shows above the game: the house advert banner at its edge of the
+// screen, the house rewarded video (a full-screen clip with a countdown and a skip button
+// once skipping is allowed) and the pause notice. They are an ordinary UI tree in a scene
+// of their own, built here in code, laid out, clicked and drawn by a UI system of their
+// own after the game's, so they always sit on top and take the pointer first.
+
+#include "runtime/ads/AdServices.h"
+#include "runtime/reflect/Registry.h"
+#include "runtime/render/SpriteBatch.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/ui/UiSystem.h"
+
+namespace rt {
+
+class OverlayController;
+
+class Overlays final {
+public:
+    /// Draws the house services of `ads` (none: nothing but the pause notice).
+    Overlays(Services& services, AdServices& ads);
+    Overlays(const Overlays&) = delete;
+    Overlays& operator=(const Overlays&) = delete;
+
+    void SetPaused(bool paused) { _paused = paused; }
+    /// Brings the overlay up to date with the adverts and the pause, for a screen of
+    /// `screenSize` pixels; once a frame.
+    void Update(Vec2 screenSize);
+    /// Handles the pointer for the overlay; true when it covers the game (a video or the
+    /// pause notice), which then must not see the pointer.
+    bool HandlePointer(const Input& input, Vec2 screenSize);
+    void Draw(const SpriteAtlas& atlas, SpriteBatch& batch, Vec2 targetSize);
+
+private:
+    Registry _registry;
+    Scene _scene;
+    UiSystem _ui;
+    AdServices& _ads;
+    OverlayController* _controller = nullptr;
+    bool _paused = false;
+};
+
+}  // namespace rt
