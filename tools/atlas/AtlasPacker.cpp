@@ -6,6 +6,8 @@
 #include "AtlasPacker.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "AssetError.h"
@@ -53,15 +55,15 @@ PackedAtlas AtlasPacker::Pack(const std::vector<SpriteSource>& sprites) const {
                              " with its padding is larger than the " + limit + " atlas");
         }
     }
+    const auto rank = [](const Layout& l) {
+        return std::tuple(std::max(l.width, l.height), static_cast<long long>(l.width) * l.height,
+                          l.width);
+    };
     std::optional<Layout> best;
     const SpriteSource* leftOut = nullptr;
     for (const int width : CandidateWidths(order)) {
         Layout layout;
         if (!TryWidth(order, width, layout, leftOut)) continue;
-        const auto rank = [](const Layout& l) {
-            return std::tuple(std::max(l.width, l.height),
-                              static_cast<long long>(l.width) * l.height, l.width);
-        };
         if (!best || rank(layout) < rank(*best)) best = std::move(layout);
     }
     if (!best) {

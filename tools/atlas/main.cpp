@@ -4,6 +4,7 @@
 // writes <output-folder>/atlas.png and atlas.json; any problem is one line on stderr
 // naming the file at fault, and exit status 1.
 #include <charconv>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ constexpr const char* Usage =
     "usage: atlas_packer <sprites-folder> <output-folder> [--pixels-per-unit N] "
     "[--padding N] [--power-of-two]";
 
-int PositiveNumber(std::string_view option, const char* text, int least) {
+int WholeNumber(std::string_view option, const char* text, int least) {
     int value = 0;
     const std::string_view digits = text == nullptr ? std::string_view() : text;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -41,9 +42,9 @@ int main(int argc, char** argv) {
             const std::string_view arg = argv[i];
             const auto value = [&] { return i + 1 < argc ? argv[++i] : nullptr; };
             if (arg == "--pixels-per-unit") {
-                pixelsPerUnit = PositiveNumber(arg, value(), 1);
+                pixelsPerUnit = WholeNumber(arg, value(), 1);
             } else if (arg == "--padding") {
-                options.padding = PositiveNumber(arg, value(), 0);
+                options.padding = WholeNumber(arg, value(), 0);
             } else if (arg == "--power-of-two") {
                 options.powerOfTwo = true;
             } else if (arg.starts_with("--")) {
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
                   << atlas.image.Width() << " x " << atlas.image.Height() << " atlas in "
                   << folders[1] << "\n";
         return 0;
-    } catch (const tools::AssetError& error) {
+    } catch (const std::exception& error) {
         std::cerr << "atlas_packer: " << error.what() << "\n";
         return 1;
     }

@@ -1,6 +1,6 @@
 // The recipes are the art: every number below is a place on the sprite's pixel grid or
-// a colour of its palette. Palettes run light to dark in the direction the light falls,
-// from the top left.
+// a colour of its palette. Palettes list their bands in the order the paint's gradient
+// runs; the light comes from the top left, so most run light to dark that way.
 #include "SpriteCatalogue.h"
 
 #include <cmath>
@@ -10,7 +10,6 @@ namespace tools {
 
 namespace {
 
-using Layer = SpriteRecipe::Layer;
 using Bands = std::vector<Colour>;
 
 constexpr Colour Hex(std::uint32_t rgb, float alpha = 1) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "AssetError.h"
-#include "Canvas.h"
+#include "SpriteCanvas.h"
 #include "SpriteCatalogue.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         for (const tools::SpriteRecipe& recipe : recipes) {
             const std::filesystem::path file = folder / (recipe.name + ".png");
             std::filesystem::create_directories(file.parent_path());
-            tools::Canvas::Render(recipe).Write(file);
+            tools::SpriteCanvas::Render(recipe).Write(file);
         }
     } catch (const std::exception& error) {
         std::cerr << "sprite_maker: " << error.what() << "\n";

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "Canvas.h"
+#include "SpriteCanvas.h"
 #include "SpriteCatalogue.h"
 
 namespace tools {
@@ -24,11 +24,11 @@ std::string Mask(const Image& image) {
     return rows;
 }
 
-TEST(Canvas, OutlineTouchesSidesNotCornersAndTransparencyTakesTheNeighbourColour) {
+TEST(SpriteCanvas, OutlineTouchesSidesNotCornersAndTransparencyTakesTheNeighbourColour) {
     SpriteRecipe dot{.name = "dot", .width = 5, .height = 5};
     dot.layers.push_back({Shape::Box({2, 2}, {3, 3}), Paint::Solid(Red)});
     dot.outline = Black;
-    const Image image = Canvas::Render(dot);
+    const Image image = SpriteCanvas::Render(dot);
     EXPECT_EQ(Mask(image), ".....\n..k..\n.kRk.\n..k..\n.....\n");
     // The corner beside the red pixel and two outline pixels keeps no alpha but mixes
     // their colours, so filtering never fades toward another colour.
@@ -37,15 +37,15 @@ TEST(Canvas, OutlineTouchesSidesNotCornersAndTransparencyTakesTheNeighbourColour
     EXPECT_GT(corner.r, 0);
 }
 
-TEST(Canvas, MirroredLayersAreSymmetricAndTiledShapesWrap) {
+TEST(SpriteCanvas, MirroredLayersAreSymmetricAndTiledShapesWrap) {
     SpriteRecipe wing{.name = "wing", .width = 7, .height = 3};
     wing.layers.push_back({Shape::Polygon({{0, 0}, {2, 0}, {2, 3}}),
                            Paint::Linear({0, 0}, {3, 0}, {Red, Black}), true});
-    EXPECT_EQ(Mask(Canvas::Render(wing)), "Rk...kR\n.k...k.\n.......\n");
+    EXPECT_EQ(Mask(SpriteCanvas::Render(wing)), "Rk...kR\n.k...k.\n.......\n");
 
     SpriteRecipe tile{.name = "tile", .width = 6, .height = 6, .tiled = true};
     tile.layers.push_back({Shape::Disc({0, 0}, 1.2f), Paint::Solid(Red)});
-    EXPECT_EQ(Mask(Canvas::Render(tile)), "R....R\n......\n......\n......\n......\nR....R\n");
+    EXPECT_EQ(Mask(SpriteCanvas::Render(tile)), "R....R\n......\n......\n......\n......\nR....R\n");
 }
 
 TEST(SpriteCatalogue, EverySpriteHasItsSizeAndShowsSomething) {
@@ -61,13 +61,13 @@ TEST(SpriteCatalogue, EverySpriteHasItsSizeAndShowsSomething) {
     for (const SpriteRecipe& recipe : recipes) {
         SCOPED_TRACE(recipe.name);
         names.insert(recipe.name);
-        const Image image = Canvas::Render(recipe);
+        const Image image = SpriteCanvas::Render(recipe);
         int visible = 0;
         for (int y = 0; y < image.Height(); ++y) {
             for (int x = 0; x < image.Width(); ++x) visible += image.At(x, y).a > 0;
         }
         EXPECT_GT(visible, image.Width() * image.Height() / 10);
-        EXPECT_EQ(Canvas::Render(recipe), image);
+        EXPECT_EQ(SpriteCanvas::Render(recipe), image);
         images.insert(image.EncodePng());
         if (const auto size = sizes.find(recipe.name); size != sizes.end()) {
             EXPECT_EQ(image.Width(), size->second.first);

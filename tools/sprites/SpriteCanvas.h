@@ -9,10 +9,10 @@
 namespace tools {
 
 /// A sprite being drawn: colours per pixel and the few passes that recipes are made of.
-class Canvas final {
+class SpriteCanvas final {
 public:
     /// A transparent canvas; a `tiled` one wraps shapes around its edges.
-    Canvas(int width, int height, bool tiled);
+    SpriteCanvas(int width, int height, bool tiled);
 
     /// Draws the whole recipe into a new image.
     static Image Render(const SpriteRecipe& recipe);

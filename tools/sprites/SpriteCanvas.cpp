@@ -1,5 +1,6 @@
-#include "Canvas.h"
+#include "SpriteCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tools {
@@ -12,25 +13,25 @@ std::uint8_t Byte(float channel) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, bool tiled)
+SpriteCanvas::SpriteCanvas(int width, int height, bool tiled)
     : _width(width),
       _height(height),
       _tiled(tiled),
       _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
-Image Canvas::Render(const SpriteRecipe& recipe) {
-    Canvas canvas(recipe.width, recipe.height, recipe.tiled);
+Image SpriteCanvas::Render(const SpriteRecipe& recipe) {
+    SpriteCanvas canvas(recipe.width, recipe.height, recipe.tiled);
     for (const SpriteRecipe::Layer& layer : recipe.layers) canvas.Draw(layer);
     if (recipe.rim > 0) canvas.Rim(recipe.rim);
     if (recipe.outline) canvas.Outline(*recipe.outline);
     return canvas.ToImage();
 }
 
-Colour Canvas::At(int x, int y) const {
+Colour SpriteCanvas::At(int x, int y) const {
     return _pixels[static_cast<std::size_t>(y * _width + x)];
 }
 
-bool Canvas::Covers(const SpriteRecipe::Layer& layer, Point p) const {
+bool SpriteCanvas::Covers(const SpriteRecipe::Layer& layer, Point p) const {
     if (!_tiled) return layer.shape.Covers(p);
     const auto w = static_cast<float>(_width);
     const auto h = static_cast<float>(_height);
@@ -42,7 +43,7 @@ bool Canvas::Covers(const SpriteRecipe::Layer& layer, Point p) const {
     return false;
 }
 
-void Canvas::Draw(const SpriteRecipe::Layer& layer) {
+void SpriteCanvas::Draw(const SpriteRecipe::Layer& layer) {
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
             const Point p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -62,7 +63,7 @@ void Canvas::Draw(const SpriteRecipe::Layer& layer) {
     }
 }
 
-bool Canvas::Open(int x, int y) const {
+bool SpriteCanvas::Open(int x, int y) const {
     if (_tiled) {
         x = (x + _width) % _width;
         y = (y + _height) % _height;
@@ -72,7 +73,7 @@ bool Canvas::Open(int x, int y) const {
     return At(x, y).a < 0.5f;
 }
 
-void Canvas::Rim(float amount) {
+void SpriteCanvas::Rim(float amount) {
     std::vector<Colour> lit = _pixels;
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
@@ -86,7 +87,7 @@ void Canvas::Rim(float amount) {
     _pixels = std::move(lit);
 }
 
-void Canvas::Outline(Colour colour) {
+void SpriteCanvas::Outline(Colour colour) {
     std::vector<Colour> outlined = _pixels;
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
@@ -99,7 +100,7 @@ void Canvas::Outline(Colour colour) {
     _pixels = std::move(outlined);
 }
 
-Colour Canvas::Bleed(int x, int y) const {
+Colour SpriteCanvas::Bleed(int x, int y) const {
     Colour sum;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
@@ -112,7 +113,7 @@ Colour Canvas::Bleed(int x, int y) const {
     return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, 0};
 }
 
-Image Canvas::ToImage() const {
+Image SpriteCanvas::ToImage() const {
     Image image(_width, _height);
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
