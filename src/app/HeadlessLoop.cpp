@@ -9,13 +9,13 @@
 #include "runtime/audio/VirtualAudioDevice.h"
 #include "runtime/audio/WavWriter.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
-#include "runtime/platform/sdl/SdlRenderDevice.h"
+#include "runtime/render/SoftwareRenderDevice.h"
 
 namespace app {
 
 namespace {
 
-/// Draws the frames asked for by --screenshot off screen, through the software renderer.
+/// Draws the frames asked for by --screenshot off screen.
 class Screenshots {
 public:
     explicit Screenshots(const std::vector<Screenshot>& wanted) {
@@ -27,8 +27,8 @@ public:
         if (first == last) return;
         if (!_device) {
             const rt::Vec2 size = session.RenderSize();
-            _device = rt::SdlRenderDevice::Headless(session.Atlas(), static_cast<int>(size.x),
-                                                    static_cast<int>(size.y));
+            _device = std::make_unique<rt::SoftwareRenderDevice>(
+                session.Atlas(), static_cast<int>(size.x), static_cast<int>(size.y));
             _renderer.emplace(*_device);
         }
         _renderer->Render(session.CurrentScene(), session.Atlas(), session.Ui(), session.Overlay());
@@ -37,7 +37,7 @@ public:
 
 private:
     std::multimap<long long, std::filesystem::path> _files;
-    std::unique_ptr<rt::SdlRenderDevice> _device;
+    std::unique_ptr<rt::SoftwareRenderDevice> _device;
     std::optional<FrameRenderer> _renderer;
 };
 

@@ -131,7 +131,7 @@ TEST_F(FixtureRun, WritesTheMixedAudio) {
     ASSERT_GT(bytes.size(), 44u);
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     // The looping hum plays from the scene's start: the file is not silent.
-    EXPECT_NE(bytes.find_first_not_of('\0', 44), std::string::npos);
+    EXPECT_NE(bytes.find_first_not_of('\0', bytes.find("data") + 8), std::string::npos);
 }
 
 TEST_F(FixtureRun, CheckDataPassesOnGoodData) {
