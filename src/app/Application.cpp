@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/DesktopLoop.h"
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
 #include "app/Session.h"
@@ -15,12 +16,10 @@ int Run(const Options& options, const GameEntry& game) {
         std::fputs(Usage(), stdout);
         return 0;
     }
-    if (!options.headless && !options.checkData) {
-        rt::LogWarning("this build has no desktop window yet; running headless");
-    }
     try {
         Session session(options, game);
-        return options.checkData ? session.CheckData() : RunHeadless(session, options);
+        if (options.checkData) return session.CheckData();
+        return options.headless ? RunHeadless(session, options) : RunDesktop(session, options);
     } catch (const rt::DataError& error) {
         for (const rt::DataProblem& problem : error.problems) rt::LogError(problem.ToString());
         return 1;

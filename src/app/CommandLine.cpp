@@ -142,8 +142,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         }
         spec.set(name, value.value_or(""), options);
     }
-    if (!options.audioOut.empty() && !options.headless) {
-        throw CommandLineError("--audio-out: only with --headless");
+    if (options.fullScreen && options.headless) {
+        throw CommandLineError("--fullscreen: not with --headless");
     }
     return options;
 }
@@ -161,7 +161,7 @@ const char* Usage() {
            "  --input FILE             scripted input, JSON Lines\n"
            "  --dump FILE              state dump, JSON Lines ('-' for stdout)\n"
            "  --dump-every K, --dump-frames a,b,c   which frames to dump\n"
-           "  --audio-out FILE.wav     headless: write the mixed audio\n"
+           "  --audio-out FILE.wav     write the mixed audio (a window then plays none)\n"
            "  --screenshot F:FILE.png  render frame F to a PNG (repeatable)\n"
            "  --fullscreen             start in full screen (F11 toggles)\n"
            "  --data DIR               the game's data folder\n"

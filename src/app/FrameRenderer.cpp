@@ -1,19 +1,18 @@
 #include "app/FrameRenderer.h"
 
-#include "runtime/overlay/Overlays.h"
-#include "runtime/ui/UiSystem.h"
+#include "app/Session.h"
 
 namespace app {
 
-void FrameRenderer::Render(const rt::Scene& scene, const rt::SpriteAtlas& atlas, rt::UiSystem& ui,
-                           rt::Overlays& overlays) {
+void FrameRenderer::Render(Session& session) {
     constexpr rt::Color Background{0.0f, 0.0f, 0.0f, 1.0f};
     const rt::Vec2 target = _device.TargetSize();
+    const rt::SpriteAtlas& atlas = session.Atlas();
     _camera.SetScreenSize(target);
     _batch.Clear();
-    _sprites.DrawScene(scene, _camera, atlas, _batch);
-    ui.Draw(scene, atlas, _batch, target);
-    overlays.Draw(atlas, _batch, target);
+    _sprites.DrawScene(session.CurrentScene(), _camera, atlas, _batch);
+    session.Ui().Draw(session.CurrentScene(), atlas, _batch, target);
+    session.Overlay().Draw(atlas, _batch, target);
     _device.Draw(_batch, Background);
 }
 

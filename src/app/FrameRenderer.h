@@ -5,14 +5,9 @@
 #include "runtime/render/SceneRenderer.h"
 #include "runtime/render/SpriteBatch.h"
 
-namespace rt {
-class Overlays;
-class Scene;
-class SpriteAtlas;
-class UiSystem;
-}  // namespace rt
-
 namespace app {
+
+class Session;
 
 /// Draws a frame into a render device: the scene's sprites, then the game's UI, then the
 /// engine's overlays on top, as one batch.
@@ -20,8 +15,8 @@ class FrameRenderer final {
 public:
     explicit FrameRenderer(rt::RenderDevice& device) : _device(device) {}
 
-    void Render(const rt::Scene& scene, const rt::SpriteAtlas& atlas, rt::UiSystem& ui,
-                rt::Overlays& overlays);
+    /// Draws what `session` shows now; the device keeps it for Present or SavePng.
+    void Render(Session& session);
     rt::RenderDevice& Device() { return _device; }
 
 private:

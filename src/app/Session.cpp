@@ -70,11 +70,6 @@ void Session::Start(rt::Platform& platform) {
     LoadScene(_options.scene.empty() ? project.firstScene : _options.scene);
 }
 
-void Session::BeginFrame(double dt) {
-    _services.clock.Advance(dt);
-    _services.input.BeginFrame();
-}
-
 bool Session::FinishFrame(long long frame) {
     if (_script) {
         for (const ScriptedInput& input : _script->TakeFrame(frame)) ApplyInput(input);

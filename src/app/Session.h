@@ -52,9 +52,8 @@ public:
     /// the session's use of it.
     void Start(rt::Platform& platform);
 
-    /// Starts frame `frame` of `dt` seconds: the clock moves on and this frame's input is
-    /// cleared, ready for the platform's events.
-    void BeginFrame(double dt);
+    /// Starts a frame of `dt` seconds of real time: the clock moves on.
+    void AdvanceClock(double dt) { _services.clock.Advance(dt); }
     /// The rest of the frame: scripted input, UI clicks, Begin, Tick, contacts, removals and
     /// a requested scene change. True when the run ends with this frame.
     bool FinishFrame(long long frame);

@@ -103,5 +103,15 @@ TEST_F(DemoRun, ScreenshotsAreWrittenHeadless) {
     EXPECT_NE(ReadFile(first), ReadFile(second)) << "the scene moves between the two";
 }
 
+TEST(DemoWindow, WithoutADisplayItSaysSoAndExits) {
+    TempFolder folder;
+    const ProcessResult run = RunProcess(
+        Fixture, {"--data", DemoData, "--save-dir", folder.Path().string(), "--frames", "5"},
+        {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("no display available"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace scenario

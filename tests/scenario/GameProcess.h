@@ -15,7 +15,8 @@ struct ProcessResult {
     std::string err;
 };
 
-/// Runs `binary` with `args`, with `environment` entries ("NAME=value") added.
+/// Runs `binary` with `args`, with `environment` entries ("NAME=value") added or replacing
+/// the inherited ones.
 ProcessResult RunProcess(const std::string& binary, const std::vector<std::string>& args,
                          const std::vector<std::string>& environment = {});
 

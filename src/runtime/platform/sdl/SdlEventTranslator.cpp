@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "runtime/render/Letterbox.h"
+
 namespace rt {
 namespace {
 
@@ -21,7 +23,7 @@ void SdlEventTranslator::Apply(const SDL_Event& event, Input& input) {
             // Touch also arrives as a mouse of its own unless the hints stop it; counting
             // both would press twice for one tap.
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            _mousePosition = MousePoint(event.motion.x, event.motion.y);
+            _mousePosition = ToScreen(MousePoint(event.motion.x, event.motion.y));
             if (_mouseDown) input.FingerMove(MouseFinger, _mousePosition);
             break;
         case SDL_FINGERDOWN:
@@ -49,6 +51,18 @@ bool SdlEventTranslator::TakeFullScreenToggle() {
     return toggle;
 }
 
+Vec2 SdlEventTranslator::ToScreen(Vec2 windowPoint) const {
+    if (_targetSize.x <= 0.0f) return windowPoint;
+    const Letterbox box =
+        Letterbox::Fit(static_cast<int>(_targetSize.x), static_cast<int>(_targetSize.y),
+                       static_cast<int>(_windowSize.x), static_cast<int>(_windowSize.y));
+    if (box.width <= 0 || box.height <= 0) return windowPoint;
+    return {
+        (windowPoint.x - static_cast<float>(box.x)) * _targetSize.x / static_cast<float>(box.width),
+        (windowPoint.y - static_cast<float>(box.y)) * _targetSize.y /
+            static_cast<float>(box.height)};
+}
+
 Input::FingerId SdlEventTranslator::TouchFinger(SDL_FingerID finger) {
     // Shifted by one so that a touch finger numbered 0 is not taken for the mouse; the
     // unsigned sum wraps instead of overflowing.
@@ -57,7 +71,7 @@ Input::FingerId SdlEventTranslator::TouchFinger(SDL_FingerID finger) {
 
 void SdlEventTranslator::ApplyMouseButton(const SDL_MouseButtonEvent& button, Input& input) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
-    _mousePosition = MousePoint(button.x, button.y);
+    _mousePosition = ToScreen(MousePoint(button.x, button.y));
     const bool down = button.type == SDL_MOUSEBUTTONDOWN;
     // An up without its down was already answered when the focus went.
     if (down == _mouseDown) return;
@@ -71,7 +85,7 @@ void SdlEventTranslator::ApplyMouseButton(const SDL_MouseButtonEvent& button, In
 
 void SdlEventTranslator::ApplyTouch(const SDL_TouchFingerEvent& touch, Input& input) {
     const Input::FingerId finger = TouchFinger(touch.fingerId);
-    const Vec2 position{touch.x * _windowSize.x, touch.y * _windowSize.y};
+    const Vec2 position = ToScreen({touch.x * _windowSize.x, touch.y * _windowSize.y});
     switch (touch.type) {
         case SDL_FINGERDOWN:
             input.FingerDown(finger, position);

@@ -25,6 +25,10 @@ public:
     void Apply(const SDL_Event& event, Input& input);
 
     Vec2 WindowSize() const { return _windowSize; }
+    /// The screen the game sees: the render target once its size is set (pointer positions
+    /// are then mapped from the window into the letterboxed target), the window before.
+    Vec2 ScreenSize() const { return _targetSize.x > 0.0f ? _targetSize : _windowSize; }
+    void SetTargetSize(Vec2 size) { _targetSize = size; }
     /// For a size learnt other than through an event (after a change of full screen).
     void SetWindowSize(Vec2 size) { _windowSize = size; }
     bool QuitRequested() const { return _quitRequested; }
@@ -41,8 +45,11 @@ private:
     void ApplyTouch(const SDL_TouchFingerEvent& touch, Input& input);
     void ApplyKey(const SDL_KeyboardEvent& key, Input& input);
     void ApplyWindow(const SDL_WindowEvent& window, Input& input);
+    /// A window point on the game's screen.
+    Vec2 ToScreen(Vec2 windowPoint) const;
 
     Vec2 _windowSize;
+    Vec2 _targetSize;
     PauseState _pause;
     bool _quitRequested = false;
     bool _fullScreenToggle = false;

@@ -81,6 +81,12 @@ SdlPlatform::~SdlPlatform() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlPlatform::SetResolution(const Resolution& resolution) {
+    Platform::SetResolution(resolution);
+    _translator.SetTargetSize(
+        {static_cast<float>(resolution.width), static_cast<float>(resolution.height)});
+}
+
 void SdlPlatform::PollEvents(Input& input) {
     input.BeginFrame();
     SDL_Event event;

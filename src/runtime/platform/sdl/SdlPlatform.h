@@ -13,9 +13,10 @@ class Input;
 
 /// The desktop platform: one resizable window, its events turned into the game's input,
 /// full screen on request or with F11, and links opened in the system browser. The screen
-/// the game sees is the window, in its own pixels. The game pauses while the player has
-/// paused it with Escape, while the window is out of focus, and while it is minimised.
-/// `SetResolution` only stores the render resolution for the render device to read.
+/// the game sees is the window, in its own pixels, until the game sets its render
+/// resolution; from then on it is the render target, shown letterboxed in the window, and
+/// pointer positions are mapped into it. The game pauses while the player has paused it
+/// with Escape, while the window is out of focus, and while it is minimised.
 ///
 /// Everything that uses `Window()` (the render device) must be destroyed before this.
 class SdlPlatform final : public Platform {
@@ -34,7 +35,10 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
     ~SdlPlatform() override;
 
-    Vec2 ScreenSize() const override { return _translator.WindowSize(); }
+    /// The window's size until the game sets its render resolution, the target's after:
+    /// pointer positions are then target pixels, whatever the window's shape.
+    Vec2 ScreenSize() const override { return _translator.ScreenSize(); }
+    void SetResolution(const Resolution& resolution) override;
 
     /// Starts the input's frame, then feeds it every waiting event; applies F11 and keeps
     /// the screen size current. Call once per frame, before anything reads the input.

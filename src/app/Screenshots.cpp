@@ -1,0 +1,19 @@
+#include "app/Screenshots.h"
+
+#include "app/FrameRenderer.h"
+#include "app/Session.h"
+
+namespace app {
+
+Screenshots::Screenshots(const std::vector<Screenshot>& wanted) {
+    for (const Screenshot& shot : wanted) _files.emplace(shot.frame, shot.file);
+}
+
+void Screenshots::Take(long long frame, Session& session, FrameRenderer& renderer) {
+    const auto [first, last] = _files.equal_range(frame);
+    if (first == last) return;
+    renderer.Render(session);
+    for (auto it = first; it != last; ++it) renderer.Device().SavePng(it->second);
+}
+
+}  // namespace app
