@@ -6,12 +6,14 @@
 // in code. Every sprite drifts, turns and wraps around the 9 x 16 play area each frame;
 // a fifth of them are tinted half-clear, a tenth flipped.
 //
-// A frame is what the desktop loop does after the removals: move the sprites, let the
-// SceneRenderer sort them into the batch, and let a headless SdlRenderDevice (SDL's
-// software renderer on a bare surface) clear the target and draw the batch in one
-// geometry call. It runs at the game's render-target size (1280 x 2280) and at the
-// default window size (540 x 960); a third run stops at the batch, to show what the
-// engine's side costs against the rasteriser's.
+// A frame is what the frame loop does after the removals: move the sprites, let the
+// SceneRenderer sort them into the batch, and let a render device clear the target and
+// draw the batch. Three devices, all in software on one thread:
+// - SoftwareRenderDevice, our rasteriser (headless runs and screenshots), at the game's
+//   render-target size (1280 x 2280) and at the default window size (540 x 960);
+// - SdlRenderDevice on a hidden window of SDL's dummy video driver, where it falls back to
+//   SDL's software renderer (one SDL_RenderGeometry call), at 540 x 960, for comparison;
+// - no device at all: the engine's share (motion, sorting, the batch).
 //
 // Counters: fps (frames per second of wall time) and sprites drawn per frame.
 
@@ -30,6 +32,7 @@
 #include "runtime/platform/sdl/SdlRenderDevice.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/SceneRenderer.h"
+#include "runtime/render/SoftwareRenderDevice.h"
 #include "runtime/render/SpriteAtlas.h"
 #include "runtime/render/SpriteBatch.h"
 #include "runtime/scene/Scene.h"
@@ -165,31 +168,54 @@ void Report(benchmark::State& state, const rt::SpriteBatch& batch) {
     state.counters["sprites"] = static_cast<double>(batch.QuadCount());
 }
 
-/// A whole frame into a software render target of range(0) x range(1) pixels.
-void BM_SoftwareFrame(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
-    BenchAtlas art;
+/// Whole frames of the busy scene drawn by `device`.
+void RunFrames(benchmark::State& state, const BenchAtlas& art, rt::RenderDevice& device) {
     BusyScene scene(art.atlas);
-    auto device = rt::SdlRenderDevice::Headless(art.atlas, width, height);
     rt::Camera camera;
-    camera.SetScreenSize(device->TargetSize());
+    camera.SetScreenSize(device.TargetSize());
     rt::SceneRenderer renderer;
     rt::SpriteBatch batch;
     for (auto _ : state) {
         scene.Advance();
         batch.Clear();
         renderer.DrawScene(scene.Get(), camera, art.atlas, batch);
-        device->Draw(batch, {0.05f, 0.08f, 0.2f, 1.0f});
+        device.Draw(batch, {0.05f, 0.08f, 0.2f, 1.0f});
+        device.Present();
     }
     Report(state, batch);
 }
-BENCHMARK(BM_SoftwareFrame)
+
+/// Our rasteriser into a range(0) x range(1) target.
+void BM_SoftwareDevice(benchmark::State& state) {
+    BenchAtlas art;
+    rt::SoftwareRenderDevice device(art.atlas, static_cast<int>(state.range(0)),
+                                    static_cast<int>(state.range(1)));
+    RunFrames(state, art, device);
+}
+BENCHMARK(BM_SoftwareDevice)
     ->ArgNames({"w", "h"})
     ->Args({1280, 2280})
     ->Args({540, 960})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+/// SDL's software renderer behind the window device, into a 540 x 960 target.
+void BM_SdlSoftwareRenderer(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    {
+        BenchAtlas art;
+        rt::SdlRenderDevice device(window, art.atlas, 540, 960);
+        RunFrames(state, art, device);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The engine's share of a frame: motion, sorting and the batch, without rasterising.
 void BM_SceneToBatch(benchmark::State& state) {

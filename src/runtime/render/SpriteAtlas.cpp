@@ -10,6 +10,10 @@ SpriteAtlas::SpriteAtlas(std::filesystem::path image, std::vector<Region> region
     }
 }
 
+PixelImage SpriteAtlas::LoadPixels() const {
+    return _image.empty() ? PixelImage(1, 1, Color{}) : PixelImage::Load(_image);
+}
+
 int SpriteAtlas::Find(std::string_view name) const {
     const auto found = _byName.find(name);
     return found == _byName.end() ? -1 : found->second;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/reflect/FieldVisitor.h"
+#include "runtime/render/PixelImage.h"
 
 namespace rt {
 
@@ -43,6 +44,9 @@ public:
 
     /// The image file; empty for an empty atlas.
     const std::filesystem::path& Image() const { return _image; }
+    /// The image's pixels, read now: plain white for an atlas with no image (it has nothing
+    /// to show). Throws std::runtime_error naming the file when it is missing or unreadable.
+    PixelImage LoadPixels() const;
     /// The index of the region named `name`, or -1.
     int Find(std::string_view name) const;
     /// The region at an index `Find` returned.

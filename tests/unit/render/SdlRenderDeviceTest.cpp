@@ -1,132 +1,109 @@
-#include <gtest/gtest.h>
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
-#include <unistd.h>
+#include <cmath>
+#include <cstdlib>
 
-#include <array>
-#include <cstdint>
-#include <filesystem>
-#include <stdexcept>
-#include <string>
-
+#include "AtlasFolder.h"
 #include "runtime/platform/sdl/SdlRenderDevice.h"
-#include "runtime/render/SpriteAtlas.h"
+#include "runtime/render/SoftwareRenderDevice.h"
 #include "runtime/render/SpriteBatch.h"
 
+namespace rendertest {
 namespace {
 
-namespace fs = std::filesystem;
-using Rgba = std::array<int, 4>;
-
-/// A temporary folder with a 4 x 2 atlas image: red, green, blue and half-clear white
-/// pixels in the top row, a plain white bottom row.
-class SdlRenderDeviceTest : public ::testing::Test {
+/// A hidden window on SDL's dummy video driver, where the device falls back to SDL's
+/// software renderer: the window's drawing path runs without a display.
+class SdlRenderDeviceTest : public AtlasFolder {
 protected:
-    SdlRenderDeviceTest() {
-        fs::create_directories(folder);
-        const std::uint8_t pixels[] = {255, 0,   0,   255, 0,   255, 0,   255, 0,   0,   255,
-                                       255, 255, 255, 255, 128, 255, 255, 255, 255, 255, 255,
-                                       255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-        EXPECT_NE(stbi_write_png(image.string().c_str(), 4, 2, 4, pixels, 16), 0);
-        atlas = rt::SpriteAtlas(image, {{"red", 0, 0, 1, 1},
-                                        {"redGreen", 0, 0, 2, 1},
-                                        {"blue", 2, 0, 1, 1},
-                                        {"white", 0, 1, 4, 1}});
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+        window = SDL_CreateWindow("render test", 0, 0, 90, 80, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
     }
-    ~SdlRenderDeviceTest() override { fs::remove_all(folder); }
-
-    const rt::SpriteAtlas::Region& Region(const char* name) const {
-        return atlas.GetRegion(atlas.Find(name));
+    void TearDown() override {
+        if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    /// Saves the device's frame and reads the pixel at (x, y) of the PNG.
-    Rgba PixelOfScreenshot(rt::RenderDevice& device, int x, int y) {
-        const fs::path file = folder / "shot.png";
-        device.SavePng(file);
-        int w = 0, h = 0, channels = 0;
-        stbi_uc* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-        if (pixels == nullptr) throw std::runtime_error("screenshot unreadable");
-        const stbi_uc* p = pixels + (static_cast<std::size_t>(y) * w + x) * 4;
-        const Rgba rgba{p[0], p[1], p[2], p[3]};
-        stbi_image_free(pixels);
-        EXPECT_EQ(w, static_cast<int>(device.TargetSize().x));
-        EXPECT_EQ(h, static_cast<int>(device.TargetSize().y));
-        return rgba;
-    }
-
-    const fs::path folder = fs::temp_directory_path() /
-                            ("render-device-" + std::to_string(getpid()) + "-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    const fs::path image = folder / "atlas.png";
-    rt::SpriteAtlas atlas;
+    SDL_Window* window = nullptr;
 };
 
-TEST_F(SdlRenderDeviceTest, HeadlessFrameSavesAsPngWithTheQuadsColours) {
-    auto device = rt::SdlRenderDevice::Headless(atlas, 60, 40);
+TEST_F(SdlRenderDeviceTest, WindowFrameSavesAsPngWithTheQuadsColours) {
+    rt::SdlRenderDevice device(window, atlas, 60, 40);
+    EXPECT_STREQ(device.RendererName(), "software");
     rt::SpriteBatch batch;
-    // A white region tinted orange over the left half; a blue texel over the right half.
     batch.AddRect({0, 0}, {30, 40}, Region("white"), {1.0f, 0.5f, 0.0f, 1.0f});
     const rt::Vec2 right[4] = {{30, 0}, {60, 0}, {60, 40}, {30, 40}};
-    batch.AddQuad(right, Region("blue"), {});
-    device->Draw(batch, {0.1f, 0.1f, 0.1f, 1.0f});
-    EXPECT_EQ(PixelOfScreenshot(*device, 15, 20), (Rgba{255, 128, 0, 255}));
-    EXPECT_EQ(PixelOfScreenshot(*device, 45, 20), (Rgba{0, 0, 255, 255}));
+    batch.AddQuad(right, Region("redGreen"), {}, true);
+    device.Draw(batch, {0.1f, 0.1f, 0.1f, 1.0f});
+    device.Present();  // showing the frame leaves the target as it was drawn
+    const Picture shot = Screenshot(device);
+    EXPECT_EQ(shot.At(15, 20), (Rgba{255, 128, 0, 255}));
+    EXPECT_EQ(shot.At(35, 20), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(shot.At(55, 20), (Rgba{255, 0, 0, 255}));
 }
 
-TEST_F(SdlRenderDeviceTest, TexelsFlipsAndAlphaReachThePicture) {
-    auto device = rt::SdlRenderDevice::Headless(atlas, 40, 20);
+TEST_F(SdlRenderDeviceTest, SoftwareDeviceDrawsWhatTheWindowDraws) {
+    // Turned, tinted and half-clear quads of the plain regions (SDL's software renderer
+    // strays by a texel inside turned quads). Away from the quads' rims (where SDL's
+    // software edges sit half a pixel from the pixel-centre rule of graphics cards) the two
+    // pictures agree to within rounding.
+    rt::SdlRenderDevice windowDevice(window, atlas, 96, 96);
+    rt::SoftwareRenderDevice softwareDevice(atlas, 96, 96);
     rt::SpriteBatch batch;
-    // Red then green across the quad, flipped: green on the left.
-    const rt::Vec2 whole[4] = {{0, 0}, {40, 0}, {40, 20}, {0, 20}};
-    batch.AddQuad(whole, Region("redGreen"), {}, true);
-    // Half-clear red blends over the green.
-    const rt::Vec2 corner[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-    batch.AddQuad(corner, Region("red"), {1, 1, 1, 0.5f});
-    device->Draw(batch, {0, 0, 0, 1});
-    EXPECT_EQ(PixelOfScreenshot(*device, 15, 15), (Rgba{0, 255, 0, 255}));
-    EXPECT_EQ(PixelOfScreenshot(*device, 30, 10), (Rgba{255, 0, 0, 255}));
-    const Rgba blended = PixelOfScreenshot(*device, 5, 5);
-    EXPECT_NEAR(blended[0], 128, 2);
-    EXPECT_NEAR(blended[1], 127, 2);
-    EXPECT_EQ(blended[2], 0);
-}
-
-TEST_F(SdlRenderDeviceTest, ClearColourFillsAnEmptyFrameAndTheTargetResizes) {
-    auto device = rt::SdlRenderDevice::Headless(atlas, 8, 8);
-    device->SetTargetSize(24, 12);
-    EXPECT_EQ(device->TargetSize(), (rt::Vec2{24, 12}));
-    device->Draw(rt::SpriteBatch(), {0.0f, 0.2f, 1.0f, 1.0f});
-    EXPECT_EQ(PixelOfScreenshot(*device, 23, 11), (Rgba{0, 51, 255, 255}));
+    const char* regions[] = {"red", "blue", "white"};
+    for (int i = 0; i < 12; ++i) {
+        const float turn = static_cast<float>(i) * 0.5f;
+        const float cx = 16.0f + static_cast<float>(i % 4) * 21.0f;
+        const float cy = 16.0f + static_cast<float>(i / 4) * 30.0f;
+        const float hw = 8.0f + static_cast<float>(i % 3) * 3.0f;
+        const float hh = 6.0f + static_cast<float>(i % 2) * 5.0f;
+        const float offsets[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+        rt::Vec2 corners[4];
+        for (int k = 0; k < 4; ++k) {
+            const float x = offsets[k][0];
+            const float y = offsets[k][1];
+            corners[k] = {cx + x * std::cos(turn) - y * std::sin(turn),
+                          cy + x * std::sin(turn) + y * std::cos(turn)};
+        }
+        const rt::Color tint{1.0f, i % 2 ? 0.5f : 1.0f, 1.0f, i % 3 ? 0.6f : 1.0f};
+        batch.AddQuad(corners, Region(regions[i % 3]), tint, i % 5 == 0, i % 7 == 0);
+    }
+    windowDevice.Draw(batch, {0.2f, 0.3f, 0.4f, 1.0f});
+    softwareDevice.Draw(batch, {0.2f, 0.3f, 0.4f, 1.0f});
+    const Picture expected = Screenshot(windowDevice);
+    const Picture actual = Screenshot(softwareDevice);
+    const auto same = [](const Rgba& a, const Rgba& b) {
+        for (int c = 0; c < 4; ++c) {
+            if (std::abs(a[c] - b[c]) > 2) return false;
+        }
+        return true;
+    };
+    int inside = 0;
+    int differing = 0;
+    for (int y = 1; y < 95; ++y) {
+        for (int x = 1; x < 95; ++x) {
+            const Rgba a = expected.At(x, y);
+            if (!same(a, expected.At(x - 1, y)) || !same(a, expected.At(x + 1, y)) ||
+                !same(a, expected.At(x, y - 1)) || !same(a, expected.At(x, y + 1))) {
+                continue;
+            }
+            ++inside;
+            differing += !same(a, actual.At(x, y));
+        }
+    }
+    EXPECT_GT(inside, 96 * 96 * 3 / 4);
+    EXPECT_LT(differing, inside / 100) << "pixels that differ, of " << inside;
 }
 
 TEST_F(SdlRenderDeviceTest, UnreadableAtlasImageIsAnErrorNamingIt) {
-    const fs::path missing = folder / "missing.png";
-    const fs::path garbage = folder / "garbage.png";
-    std::FILE* f = std::fopen(garbage.string().c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("not a picture", f);
-    std::fclose(f);
-    for (const fs::path& file : {missing, garbage}) {
-        try {
-            rt::SdlRenderDevice::Headless(rt::SpriteAtlas(file, {}), 8, 8);
-            ADD_FAILURE() << "no error for " << file;
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos)
-                << error.what();
-        }
-    }
-}
-
-TEST_F(SdlRenderDeviceTest, UnwritableScreenshotIsAnErrorNamingIt) {
-    auto device = rt::SdlRenderDevice::Headless(atlas, 8, 8);
-    device->Draw(rt::SpriteBatch(), {});
-    const fs::path file = folder / "no-such-folder" / "shot.png";
+    const std::filesystem::path missing = folder / "missing.png";
     try {
-        device->SavePng(file);
+        rt::SdlRenderDevice device(window, rt::SpriteAtlas(missing, {}), 8, 8);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos);
     }
 }
 
 }  // namespace
+}  // namespace rendertest

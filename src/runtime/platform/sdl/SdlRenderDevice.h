@@ -12,24 +12,16 @@ namespace rt {
 
 class SpriteAtlas;
 
-/// The SDL render device: frames are drawn into a render-target texture of the set size,
-/// one `SDL_RenderGeometry` call per frame with the atlas texture, then shown letterboxed
-/// in the window with black bars. Headless, the same target lives in a software renderer
-/// on a bare surface, which needs neither a window nor a video driver, so screenshots work
-/// anywhere. Making one throws std::runtime_error when SDL refuses, or naming the atlas
-/// image when it is missing or unreadable.
+/// The desktop window's render device: frames are drawn into a render-target texture of
+/// the set size with one `SDL_RenderGeometry` call from the atlas texture, then shown
+/// letterboxed in the window with black bars. The renderer is accelerated with vsync where
+/// the machine has one, SDL's software renderer otherwise. Headless runs use
+/// `SoftwareRenderDevice` instead, which needs no window.
 class SdlRenderDevice final : public RenderDevice {
 public:
-    /// Draws for `window`: an accelerated renderer with vsync, or software if there is none.
-    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, const SpriteAtlas& atlas,
-                                                      int width, int height);
-    /// Draws off screen in software.
-    static std::unique_ptr<SdlRenderDevice> Headless(const SpriteAtlas& atlas, int width,
-                                                     int height);
-
-    SdlRenderDevice(const SdlRenderDevice&) = delete;
-    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
-    ~SdlRenderDevice() override;
+    /// Draws for `window` into a `width` x `height` target. Throws std::runtime_error when
+    /// SDL refuses, or naming the atlas image when it is missing or unreadable.
+    SdlRenderDevice(SDL_Window* window, const SpriteAtlas& atlas, int width, int height);
 
     void SetTargetSize(int width, int height) override;
     Vec2 TargetSize() const override;
@@ -37,17 +29,21 @@ public:
     void Present() override;
     void SavePng(const std::filesystem::path& file) override;
 
-private:
-    SdlRenderDevice(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    /// The SDL renderer's name ("opengl", "software"), for the log.
+    const char* RendererName() const;
 
-    void LoadAtlas(const SpriteAtlas& atlas);
+private:
+    struct Destroy {
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+
     void UseTarget();
 
-    SDL_Window* _window;    // null headless
-    SDL_Surface* _surface;  // headless only: what the software renderer stands on
-    SDL_Renderer* _renderer;
-    SDL_Texture* _atlas = nullptr;
-    SDL_Texture* _target = nullptr;
+    // The renderer comes first so that its textures go before it.
+    std::unique_ptr<SDL_Renderer, Destroy> _renderer;
+    std::unique_ptr<SDL_Texture, Destroy> _atlas;
+    std::unique_ptr<SDL_Texture, Destroy> _target;
     int _width = 0;
     int _height = 0;
     float _atlasWidth = 1.0f;
