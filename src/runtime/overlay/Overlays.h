@@ -31,10 +31,12 @@ public:
     /// pause notice), which then must not see the pointer.
     bool HandlePointer(const Input& input, Vec2 screenSize);
     void Draw(const SpriteAtlas& atlas, SpriteBatch& batch, Vec2 targetSize);
+    /// The overlay's own UI tree, rooted at "Overlay".
+    const rt::Scene& Scene() const { return _scene; }
 
 private:
     Registry _registry;
-    Scene _scene;
+    rt::Scene _scene;
     UiSystem _ui;
     AdServices& _ads;
     OverlayController* _controller = nullptr;
