@@ -50,12 +50,12 @@ protected:
 };
 
 TEST_F(DemoRun, ClickingTheButtonCountsAndPlaysTheTap) {
-    // The button sits at the bottom centre: 240 x 80 reference units, 60 above the edge.
+    // The button sits at the bottom centre: 240 x 80 reference units, 120 above the edge.
     const std::string input = _folder
                                   .Write("input.jsonl",
-                                         "{\"frame\":10,\"pointer\":\"down\",\"x\":270,\"y\":860}\n"
-                                         "{\"frame\":12,\"pointer\":\"up\",\"x\":270,\"y\":860}\n"
-                                         "{\"frame\":20,\"pointer\":\"down\",\"x\":270,\"y\":860}\n"
+                                         "{\"frame\":10,\"pointer\":\"down\",\"x\":270,\"y\":800}\n"
+                                         "{\"frame\":12,\"pointer\":\"up\",\"x\":270,\"y\":800}\n"
+                                         "{\"frame\":20,\"pointer\":\"down\",\"x\":270,\"y\":800}\n"
                                          "{\"frame\":22,\"pointer\":\"up\",\"x\":20,\"y\":20}\n")
                                   .string();
     const std::string wav = (_folder.Path() / "out.wav").string();

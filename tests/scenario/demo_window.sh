@@ -12,9 +12,9 @@ trap 'rm -rf "$work"' EXIT
 game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stratoblast$' | head -n 1)
 # The button sits at the bottom centre of the 540 x 960 window.
-xdotool mousemove --window "$window" 270 860 click 1
+xdotool mousemove --window "$window" 270 800 click 1
 sleep 0.5
-xdotool mousemove --window "$window" 270 860 click 1
+xdotool mousemove --window "$window" 270 800 click 1
 wait "$game" || { cat "$work/err" >&2; exit 1; }
 
 taps=$(tail -n 1 "$work/dump.jsonl" | grep -o '"text":"TAPS [0-9]*"' || true)
