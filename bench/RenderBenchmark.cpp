@@ -1,4 +1,4 @@
-// The cost of drawing a busy frame through the desktop render path in software.
+// The cost of drawing a busy frame in software, from the scene to the finished picture.
 //
 // The scene. 2 000 sprites on three sorting layers, the load of a crowded boss fight:
 // 24 large cloud banks behind (two units across), 176 ships and turrets in the middle
@@ -8,11 +8,12 @@
 //
 // A frame is what the frame loop does after the removals: move the sprites, let the
 // SceneRenderer sort them into the batch, and let a render device clear the target and
-// draw the batch. Three devices, all in software on one thread:
+// draw the batch. Three runs, all in software on one thread:
 // - SoftwareRenderDevice, our rasteriser (headless runs and screenshots), at the game's
 //   render-target size (1280 x 2280) and at the default window size (540 x 960);
 // - SdlRenderDevice on a hidden window of SDL's dummy video driver, where it falls back to
-//   SDL's software renderer (one SDL_RenderGeometry call), at 540 x 960, for comparison;
+//   SDL's software renderer (one SDL_RenderGeometry call, then the letterboxed copy
+//   into the window), at 540 x 960, for comparison;
 // - no device at all: the engine's share (motion, sorting, the batch).
 //
 // Counters: fps (frames per second of wall time) and sprites drawn per frame.
