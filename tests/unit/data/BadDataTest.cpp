@@ -183,6 +183,22 @@ const BadCase Cases[] = {
      "scenes/S.json",
      "/objects/0/sprite/image",
      "no sprite \"nope\""},
+    {"AtlasScaleBelowOne",
+     {{"../assets/atlas.json", R"({"image": "atlas.png", "pixelsPerUnit": 0, "regions": {}})"},
+      {"scenes/S.json", SceneOf(R"({"name": "A", "sprite": {"image": "ship"}})")}},
+     Load::Scene,
+     "S",
+     "../assets/atlas.json",
+     "/pixelsPerUnit",
+     "must be at least 1"},
+    {"AtlasScaleOfTheWrongType",
+     {{"../assets/atlas.json", R"({"image": "atlas.png", "pixelsPerUnit": "big", "regions": {}})"},
+      {"scenes/S.json", SceneOf(R"({"name": "A", "sprite": {"image": "ship"}})")}},
+     Load::Scene,
+     "S",
+     "../assets/atlas.json",
+     "/pixelsPerUnit",
+     "expected an integer"},
     {"ClipThatCannotLoad",
      {{"scenes/S.json", ProbeScene(R"({"sound": "hum"})")}},
      Load::Scene,
@@ -279,7 +295,7 @@ TEST_P(BadDataTest, StopsWithAProblemNamingFileAndPlace) {
         problems = error.problems;
     }
 
-    const std::string file = (folder.Data() / bad.file).string();
+    const std::string file = (folder.Data() / bad.file).lexically_normal().string();
     const auto found = std::find_if(problems.begin(), problems.end(), [&](const auto& problem) {
         return problem.file == file && problem.path == bad.path;
     });
