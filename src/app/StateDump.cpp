@@ -119,6 +119,8 @@ void StateDump::Write(long long frame, const rt::Scene& scene, rt::Services& ser
                        {"records", std::move(records)}};
     const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
     std::fwrite(text.data(), 1, text.size(), _out);
+    // Whole lines at once, so a tool following the dump never reads half a frame.
+    std::fflush(_out);
     _lastWritten = frame;
 }
 
