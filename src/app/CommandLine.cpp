@@ -56,13 +56,13 @@ Screenshot ParseScreenshot(const std::string& option, const std::string& text) {
 
 using Setter = std::function<void(const std::string& option, const std::string& value, Options&)>;
 
-struct OptionSpec {
+struct OptionRule {
     bool takesValue;
     Setter set;
 };
 
-const std::map<std::string, OptionSpec, std::less<>>& OptionTable() {
-    static const std::map<std::string, OptionSpec, std::less<>> table = {
+const std::map<std::string, OptionRule, std::less<>>& OptionTable() {
+    static const std::map<std::string, OptionRule, std::less<>> table = {
         {"--headless", {false, [](auto&, auto&, Options& o) { o.headless = true; }}},
         {"--scene", {true, [](auto&, auto& v, Options& o) { o.scene = v; }}},
         {"--difficulty",
@@ -133,14 +133,14 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         }
         const auto it = OptionTable().find(name);
         if (it == OptionTable().end()) throw CommandLineError(name + ": unknown option");
-        const OptionSpec& spec = it->second;
-        if (spec.takesValue && !value) {
+        const OptionRule& rule = it->second;
+        if (rule.takesValue && !value) {
             if (i + 1 >= args.size()) throw CommandLineError(name + ": needs a value");
             value = args[++i];
-        } else if (!spec.takesValue && value) {
+        } else if (!rule.takesValue && value) {
             throw CommandLineError(name + ": takes no value");
         }
-        spec.set(name, value.value_or(""), options);
+        rule.set(name, value.value_or(""), options);
     }
     if (options.fullScreen && options.headless) {
         throw CommandLineError("--fullscreen: not with --headless");
