@@ -318,6 +318,12 @@ SpriteAtlas DataLoader::ReadAtlas(const std::filesystem::path& file, ProblemLog&
     if (!json || !ExpectObject(*json, JsonPointer(), problems)) return {};
     CheckKeys(*json, JsonPointer(), {"image", "regions", "pixelsPerUnit"}, problems);
     const std::string* image = RequiredText(*json, JsonPointer(), "image", problems);
+    if (image != nullptr) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file.parent_path() / *image, error)) {
+            problems.Add(JsonPointer("/image"), "no image file \"" + *image + "\"");
+        }
+    }
     int pixelsPerUnit = SpriteAtlas::DefaultPixelsPerUnit;
     if (const auto scale = json->find("pixelsPerUnit"); scale != json->end()) {
         const JsonPointer scaleAt("/pixelsPerUnit");

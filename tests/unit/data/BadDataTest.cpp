@@ -199,6 +199,14 @@ const BadCase Cases[] = {
      "../assets/atlas.json",
      "/pixelsPerUnit",
      "expected an integer"},
+    {"AtlasImageMissing",
+     {{"../assets/atlas.json", R"({"image": "gone.png", "regions": {}})"},
+      {"scenes/S.json", SceneOf(R"({"name": "A", "sprite": {"image": "ship"}})")}},
+     Load::Scene,
+     "S",
+     "../assets/atlas.json",
+     "/image",
+     "no image file \"gone.png\""},
     {"ClipThatCannotLoad",
      {{"scenes/S.json", ProbeScene(R"({"sound": "hum"})")}},
      Load::Scene,
@@ -269,6 +277,7 @@ TEST_P(BadDataTest, StopsWithAProblemNamingFileAndPlace) {
     folder.Write(
         "../assets/atlas.json",
         R"({"image": "atlas.png", "regions": {"ship": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
+    folder.Write("../assets/atlas.png", "the loader only asks that the image is there");
     folder.Write("scenes/S.json", SceneOf(""));
     for (const auto& [file, text] : bad.files) folder.Write(file, text);
     LoaderKit kit(folder.Data());
