@@ -1,5 +1,7 @@
 #include "app/Application.h"
+#include "game/GameRegistration.h"
 
 int main(int argc, char** argv) {
-    return app::RunMain(std::vector<std::string>(argv + 1, argv + argc), app::GameEntry{});
+    const app::GameEntry game{game::RegisterGame, {}, game::RegisterGameHitTesters};
+    return app::RunMain(std::vector<std::string>(argv + 1, argv + argc), game);
 }

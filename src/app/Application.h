@@ -7,16 +7,18 @@
 #include "app/CommandLine.h"
 
 namespace rt {
+class HitTesterKinds;
 class Registry;
-}
+}  // namespace rt
 
 namespace app {
 
-/// What a game brings to the application: its behaviours, and what it makes of the
-/// options that concern it (the selection, the autopilot, invincibility).
+/// What a game brings to the application: its behaviours, its UI hit testers, and what it
+/// makes of the options that concern it (the selection, the autopilot, invincibility).
 struct GameEntry {
     std::function<void(rt::Registry&)> registerBehaviours;
     std::function<void(const Options&)> applyOptions;
+    std::function<void(rt::HitTesterKinds&)> registerHitTesters;
 };
 
 /// Runs the application for a parsed command line; returns the exit code (0 done, 1 bad data

@@ -43,6 +43,7 @@ Session::Session(const Options& options, const GameEntry& game)
     _services.registry = &_registry;
     _services.camera = &_camera;
     _services.mixer = &_mixer;
+    if (game.registerHitTesters) game.registerHitTesters(_ui.HitTesters());
     if (game.applyOptions) game.applyOptions(options);
 }
 

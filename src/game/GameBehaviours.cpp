@@ -1,0 +1,11 @@
+#include "game/GameBehaviours.h"
+
+#include "runtime/reflect/Registry.h"
+
+namespace game {
+
+void RegisterGameBehaviours(rt::Registry& registry) {
+    (void)registry;
+}
+
+}  // namespace game
