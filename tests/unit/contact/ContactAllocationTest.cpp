@@ -2,30 +2,9 @@
 // This program's operator new counts the allocations made while a test asks it to.
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "ContactFixture.h"
-
-namespace {
-
-bool g_counting = false;
-long g_allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace contacttest {
 namespace {
@@ -59,14 +38,16 @@ TEST_F(ContactAllocationTest, RepeatedMotionAllocatesNothingAfterItsFirstRound) 
         contacts.Step(scene);
     }
 
-    g_allocations = 0;
-    g_counting = true;
-    for (int frame = kPeriod; frame < 2 * kPeriod; ++frame) {
-        move(frame);
-        contacts.Step(scene);
+    long allocations = 0;
+    {
+        const testsupport::AllocationCounter counter;
+        for (int frame = kPeriod; frame < 2 * kPeriod; ++frame) {
+            move(frame);
+            contacts.Step(scene);
+        }
+        allocations = counter.Count();
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(allocations, 0);
     int told = 0;
     for (int i = 0; i < kShapes; i += 10) told += objects[i]->GetBehaviour<Counter>()->count;
     EXPECT_GT(told, 0);

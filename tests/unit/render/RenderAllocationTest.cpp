@@ -2,35 +2,12 @@
 // have grown to the scene's size. This program's operator new counts the allocations made
 // while a test asks it to.
 
-#include <cstdlib>
-#include <new>
-
 #include "RenderFixture.h"
 #include "runtime/render/AnimationSystem.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/SceneRenderer.h"
 #include "runtime/render/SpriteAnimation.h"
 #include "runtime/render/SpriteBatch.h"
-
-namespace {
-
-bool g_counting = false;
-long g_allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace rendertest {
 namespace {
@@ -65,10 +42,13 @@ TEST_F(RenderAllocationTest, SteadyFramesAllocateNothing) {
         renderer.DrawScene(scene, camera, atlas, batch);
     };
     for (int n = 0; n < 30; ++n) frame(n);
-    g_counting = true;
-    for (int n = 0; n < 120; ++n) frame(n);
-    g_counting = false;
-    EXPECT_EQ(g_allocations, 0);
+    long allocations = 0;
+    {
+        const testsupport::AllocationCounter counter;
+        for (int n = 0; n < 120; ++n) frame(n);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0);
     EXPECT_EQ(batch.QuadCount(), 220u);
 }
 
