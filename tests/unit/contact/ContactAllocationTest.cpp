@@ -1,5 +1,4 @@
 // A contact step allocates nothing once the game's peak of shapes and pairs has been seen.
-// This program's operator new counts the allocations made while a test asks it to.
 
 #include <cmath>
 

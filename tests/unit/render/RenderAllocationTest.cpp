@@ -1,7 +1,7 @@
 // Animating and drawing a steady scene allocates nothing once the draw list and the batch
-// have grown to the scene's size. This program's operator new counts the allocations made
-// while a test asks it to.
+// have grown to the scene's size.
 
+#include "AllocationCounter.h"
 #include "RenderFixture.h"
 #include "runtime/render/AnimationSystem.h"
 #include "runtime/render/Camera.h"
