@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+
+#include "runtime/scene/GameBehaviour.h"
+#include "runtime/scene/Ref.h"
+
+namespace game {
+
+/// The ship, the scene object named "Player" in the game scene. It climbs in from the bottom
+/// of the playfield by itself at the start and after each lost life, then follows the motion
+/// of a finger dragged anywhere on the screen, scaled by a gain, never jumping to the finger,
+/// and stays inside its move range. It also carries the power-up state (booster, rapid fire,
+/// four slant-shot pod slots) that firing, contacts and the drop rules read.
+class PlayerController final : public rt::GameBehaviour {
+public:
+    enum class Status { InitAutoPlay, AutoPlay, Play, Wait };
+
+    void Tick() override;
+    void VisitFields(rt::FieldVisitor& v) override;
+
+    /// One frame of the entry: climbs, and hands over to steering at y = -2.
+    void AutoPlay();
+    /// One frame of steering by the primary pointer; a held pointer asks for a volley.
+    void Play();
+
+    /// The shot interval is the rapid-fire one.
+    bool ItemRapidFire() const;
+    /// The slots below hold an object that has not been removed.
+    bool ItemBooster() const { return static_cast<bool>(_itemBooster); }
+    bool ItemSlantShotFrontLeft() const { return static_cast<bool>(_itemSlantShotFrontLeft); }
+    bool ItemSlantShotFrontRight() const { return static_cast<bool>(_itemSlantShotFrontRight); }
+    bool ItemSlantShotBackLeft() const { return static_cast<bool>(_itemSlantShotBackLeft); }
+    bool ItemSlantShotBackRight() const { return static_cast<bool>(_itemSlantShotBackRight); }
+
+private:
+    static constexpr float MoveRangeX = 3.5f;
+    static constexpr float MoveRangeY = 6.0f;
+    static constexpr float ShotNormalInterval = 0.125f;
+    static constexpr float ShotRapidInterval = 0.083f;
+    static constexpr float MoveNormalSpeed = 1.25f;
+    static constexpr float MoveBoosterSpeed = 1.5f;
+    static constexpr float AutoPlaySpeed = 5.0f;
+
+    /// The world point under the primary pointer.
+    rt::Vec3 PointerWorldPoint() const;
+    /// Holds the ship's world position inside the move range, x first, then y.
+    void HoldInMoveRange();
+
+    rt::TemplateRef _shotTemplate;
+    rt::TemplateRef _slantShotTemplate;
+    rt::SpriteRef _playerNormalSprite;
+    rt::SpriteRef _playerRapidSprite;
+    Status _status = Status::AutoPlay;
+    bool _invincible = false;
+    float _deltaInvincible = 0.0f;
+    float _moveSpeed = MoveNormalSpeed;
+    float _shotInterval = ShotNormalInterval;
+    bool _shotTrigger = false;
+    float _shotDelta = ShotNormalInterval;
+    rt::ObjectRef _itemBooster;
+    rt::ObjectRef _itemSlantShotFrontLeft;
+    rt::ObjectRef _itemSlantShotFrontRight;
+    rt::ObjectRef _itemSlantShotBackLeft;
+    rt::ObjectRef _itemSlantShotBackRight;
+    // The zero vector means no anchor: the camera's conversion never yields it (z = -10).
+    rt::Vec3 _beforeWorldPoint;
+    float _delta = 0.0f;
+};
+
+std::span<const char* const> EnumNames(PlayerController::Status);
+
+}  // namespace game
