@@ -15,6 +15,13 @@ namespace {
 // The lowest point of the entry's climb at which steering takes over.
 constexpr float AutoPlayEndY = -2.0f;
 
+// The autopilot's finger: amplitudes in world units and rates in radians a second, chosen
+// so that the ship sweeps the whole move range in x while weaving in the lower half.
+constexpr float AutopilotSweepX = 3.0f;
+constexpr float AutopilotRateX = 0.9f;
+constexpr float AutopilotSweepY = 1.0f;
+constexpr float AutopilotRateY = 1.7f;
+
 // Equal but for the last bits of precision, as a float read back from data may be.
 bool Approximately(float a, float b) {
     const float scale = std::max({std::fabs(a), std::fabs(b), 1.0f});
@@ -72,20 +79,19 @@ void PlayerController::AutoPlay() {
 }
 
 void PlayerController::Play() {
-    const rt::Input& input = Runtime().input;
-    if (input.PointerPressed()) {
+    const Pointer pointer = ReadPointer();
+    if (pointer.pressed) {
         // A touch only anchors the drag: the ship never jumps to the finger.
-        _beforeWorldPoint = PointerWorldPoint();
-    } else if (input.PointerHeld()) {
+        _beforeWorldPoint = pointer.worldPoint;
+    } else if (pointer.held) {
         // A finger already down when steering began anchors on its first held frame.
-        if (_beforeWorldPoint == rt::Vec3{}) _beforeWorldPoint = PointerWorldPoint();
-        const rt::Vec3 point = PointerWorldPoint();
-        Object().Translate((point - _beforeWorldPoint) * _moveSpeed);
-        _beforeWorldPoint = point;
+        if (_beforeWorldPoint == rt::Vec3{}) _beforeWorldPoint = pointer.worldPoint;
+        Object().Translate((pointer.worldPoint - _beforeWorldPoint) * _moveSpeed);
+        _beforeWorldPoint = pointer.worldPoint;
         HoldInMoveRange();
     } else {
         // Presetting the timer makes the next touch fire at once.
-        if (input.PointerReleased()) {
+        if (pointer.released) {
             _shotTrigger = false;
             _shotDelta = _shotInterval;
         }
@@ -98,8 +104,18 @@ bool PlayerController::ItemRapidFire() const {
     return Approximately(_shotInterval, ShotRapidInterval);
 }
 
-rt::Vec3 PlayerController::PointerWorldPoint() const {
-    return Runtime().camera->ScreenToWorld(Runtime().input.PointerPosition());
+PlayerController::Pointer PlayerController::ReadPointer() const {
+    if (Autopilot) {
+        const float t = Runtime().clock.Time();
+        return {false,
+                true,
+                false,
+                {AutopilotSweepX * std::sin(AutopilotRateX * t),
+                 AutopilotSweepY * std::sin(AutopilotRateY * t), rt::Camera::Z}};
+    }
+    const rt::Input& input = Runtime().input;
+    return {input.PointerPressed(), input.PointerHeld(), input.PointerReleased(),
+            Runtime().camera->ScreenToWorld(input.PointerPosition())};
 }
 
 void PlayerController::HoldInMoveRange() {

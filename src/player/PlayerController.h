@@ -16,6 +16,10 @@ class PlayerController final : public rt::GameBehaviour {
 public:
     enum class Status { InitAutoPlay, AutoPlay, Play, Wait };
 
+    /// When set, a built-in player holds the finger down and steers in every ship: the
+    /// application's autopilot option, for unattended runs.
+    static inline bool Autopilot = false;
+
     void Tick() override;
     void VisitFields(rt::FieldVisitor& v) override;
 
@@ -42,8 +46,17 @@ private:
     static constexpr float MoveBoosterSpeed = 1.5f;
     static constexpr float AutoPlaySpeed = 5.0f;
 
-    /// The world point under the primary pointer.
-    rt::Vec3 PointerWorldPoint() const;
+    // The primary pointer as steering reads it, with its point in the world.
+    struct Pointer {
+        bool pressed = false;
+        bool held = false;
+        bool released = false;
+        rt::Vec3 worldPoint;
+    };
+
+    /// The real pointer, or the autopilot's finger that is always down and sweeps the
+    /// playfield with the scaled running time.
+    Pointer ReadPointer() const;
     /// Holds the ship's world position inside the move range, x first, then y.
     void HoldInMoveRange();
 
