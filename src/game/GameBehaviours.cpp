@@ -1,11 +1,17 @@
 #include "game/GameBehaviours.h"
 
+#include "game/ExplosionController.h"
+#include "game/GameManager.h"
+#include "game/GroundExplosionController.h"
 #include "runtime/reflect/Registry.h"
 
 namespace game {
 
 void RegisterGameBehaviours(rt::Registry& registry) {
-    (void)registry;
+    registry.Add<GameManager>("GameManager").Method("ClearStage", &GameManager::ClearStage);
+    registry.Add<ExplosionController>("ExplosionController")
+        .Method("OnAnimationEventFinish", &ExplosionController::OnAnimationEventFinish);
+    registry.Add<GroundExplosionController>("GroundExplosionController");
 }
 
 }  // namespace game

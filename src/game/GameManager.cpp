@@ -1,0 +1,205 @@
+#include "game/GameManager.h"
+
+#include <cstdio>
+
+#include "runtime/scene/Scene.h"
+#include "runtime/store/RecordStore.h"
+#include "runtime/ui/Label.h"
+#include "screens/AudioManager.h"
+#include "screens/SelectManager.h"
+
+namespace game {
+
+namespace {
+
+int SelectedDifficultyIndex() {
+    return static_cast<int>(SelectManager::SelectedDifficulty());
+}
+
+void PlaySound(AudioManager::SoundEffect effect) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(effect);
+}
+
+}  // namespace
+
+std::span<const char* const> EnumNames(GameManager::Status) {
+    static constexpr const char* names[] = {"Init", "WaitNextStage", "NextStage", "StartGame",
+                                            "Play", "Pause",         "GameOver"};
+    return names;
+}
+
+void GameManager::VisitFields(rt::FieldVisitor& v) {
+    v.Field("_status", _status);
+    v.Field("_stage", _stage);
+    v.Field("_stageTemplates", _stageTemplates);
+    v.Field("_backTemplates", _backTemplates);
+    v.Field("_itemBoosterTemplate", _itemBoosterTemplate);
+    v.Field("_itemRapidFireTemplate", _itemRapidFireTemplate);
+    v.Field("_itemSlantShotTemplate", _itemSlantShotTemplate);
+    v.Field("_playerLeftTemplate", _playerLeftTemplate);
+    v.Field("_explosionTemplate", _explosionTemplate);
+    v.Field("_groundExplosionTemplate", _groundExplosionTemplate);
+    v.Field("_scoreText", _scoreText);
+    v.Field("_highScoreText", _highScoreText);
+    v.Field("_stageText", _stageText);
+    v.Field("_fpsText", _fpsText);
+    v.Field("_continuePanel", _continuePanel);
+    v.Field("_fadePanel", _fadePanel);
+    v.Field("_player", _player);
+    v.Field("_skyManager", _skyManager);
+    v.Field("_players", _players);
+    v.Field("_playerLefts", _playerLefts);
+    v.Field("_score", _score);
+    v.Field("_highScore", _highScore);
+    v.Field("_groundEnemyDestroyCount", _groundEnemyDestroyCount);
+    v.Field("_delta", _delta);
+}
+
+void GameManager::Init() {
+    _instance = this;
+}
+
+void GameManager::Begin() {
+    rt::Scene& scene = OwnerScene();
+    _player = scene.Find("Player");
+    _skyManager = scene.Find("SkyManager");
+
+    _playerLefts.assign(static_cast<std::size_t>(_players - 1), nullptr);
+    for (std::size_t i = 0; i < _playerLefts.size(); ++i) {
+        rt::SceneObject& icon = scene.Instantiate(*_playerLeftTemplate.root);
+        icon.SetPosition({static_cast<float>(i) * 0.5f - 3.65f, -6.75f, 0.0f});
+        _playerLefts[i] = &icon;
+    }
+
+    _highScore = Runtime().records->GetInt(RecordKeyHighScores[SelectedDifficultyIndex()], 0);
+    SetText(_highScoreText, FormatScore(_highScore));
+
+    _stage = SelectManager::SelectedStage() - 1;
+    _fadePanel->FadeIn(FadeSpeed, nullptr);
+}
+
+void GameManager::Tick() {
+    switch (_status) {
+        case Status::Init:
+            PlaySound(AudioManager::SoundEffect::Go);
+            _player->SetPosition({0.0f, -0.5f - BorderY, 0.0f});
+            _status = Status::NextStage;
+            break;
+        case Status::WaitNextStage:
+            WaitNextStage();
+            break;
+        case Status::NextStage:
+            NextStage();
+            break;
+        case Status::StartGame:
+            StartGame();
+            break;
+        case Status::Play:
+        case Status::Pause:
+        case Status::GameOver:
+            break;
+    }
+}
+
+void GameManager::CheckLocalBorder(rt::Vec3 position, rt::SceneObject& gameObject) {
+    const bool outsideX = position.x > BorderX || position.x < -BorderX;
+    const bool outsideY = position.y > BorderY || position.y < -0.5f - BorderY;
+    if (outsideX || outsideY) OwnerScene().Destroy(gameObject);
+}
+
+void GameManager::ClearStage() {
+    _status = Status::WaitNextStage;
+}
+
+void GameManager::WaitNextStage() {
+    _delta += Runtime().clock.DeltaTime();
+    if (_delta > 3.0f) {
+        _delta = 0.0f;
+        _status = Status::NextStage;
+    }
+}
+
+void GameManager::NextStage() {
+    if (_stage >= 8) {
+        Save(_stage, _score, _highScore);
+        rt::Scene& scene = OwnerScene();
+        _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("EndingScene"); });
+        _status = Status::GameOver;
+        return;
+    }
+    rt::Scene& scene = OwnerScene();
+    rt::SceneObject& stage = scene.Instantiate(*_stageTemplates[_stage].root);
+    rt::SceneObject& back = scene.Instantiate(*_backTemplates[_stage / 4].root);
+    back.SetParent(&stage);
+    Save(_stage, _score, _highScore);
+    ++_stage;
+    SetText(_stageText, "STAGE " + std::to_string(_stage));
+    _stageText->SetActive(true);
+    _status = Status::StartGame;
+}
+
+void GameManager::StartGame() {
+    _delta += Runtime().clock.DeltaTime();
+    if (_delta >= 5.0f) {
+        _delta = 0.0f;
+        _stageText->SetActive(false);
+        _status = Status::Play;
+    }
+}
+
+void GameManager::AddScore(int score) {
+    _score += score;
+    if (_highScore < _score) _highScore = _score;
+    SetText(_scoreText, FormatScore(_score));
+    SetText(_highScoreText, FormatScore(_highScore));
+}
+
+void GameManager::Save(int stage, int score, int highScore) {
+    rt::RecordStore& records = *Runtime().records;
+    const int d = SelectedDifficultyIndex();
+    const int clearStage = records.GetInt(RecordKeyClearStages[d], 1);
+    if (score == highScore) {
+        records.SetInt(RecordKeyHighScores[d], score);
+    } else if (clearStage >= stage) {
+        return;
+    }
+    if (clearStage < stage) records.SetInt(RecordKeyClearStages[d], stage);
+    records.Save();
+}
+
+void GameManager::ShowPlayerLefts() {
+    for (std::size_t i = 0; i < _playerLefts.size(); ++i) {
+        if (rt::SceneObject* icon = _playerLefts[i].Get()) {
+            icon->SetActive(static_cast<int>(i) < _players - 1);
+        }
+    }
+}
+
+void GameManager::InstantiateExplosion(rt::Vec3 position, rt::SceneObject& parent) {
+    PlaceClone(_explosionTemplate, position, parent);
+    PlaySound(AudioManager::SoundEffect::Explosion);
+}
+
+void GameManager::InstantiateGroundExplosion(rt::Vec3 position, rt::SceneObject& parent) {
+    PlaceClone(_groundExplosionTemplate, position, parent);
+    PlaySound(AudioManager::SoundEffect::GroundExplosion);
+}
+
+std::string GameManager::FormatScore(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%07d", value);
+    return text;
+}
+
+void GameManager::PlaceClone(const rt::TemplateRef& source, rt::Vec3 position,
+                             rt::SceneObject& parent) {
+    rt::SceneObject& clone = OwnerScene().Instantiate(*source.root);
+    clone.SetPosition(position);
+    clone.SetParent(&parent);
+}
+
+void GameManager::SetText(const rt::ObjectRef& label, std::string text) {
+    label->GetComponent<rt::Label>()->text = std::move(text);
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#pragma once
+
+// The controller of the game scene. Its Tick walks the stage sequence one status per frame:
+// Init places the ship, NextStage clones a stage with its background and saves the records,
+// StartGame holds the announcement for five seconds, Play runs until the boss calls
+// ClearStage, WaitNextStage waits three seconds, and after the eighth stage the scene fades
+// out to the ending. Around that it is the service point every other behaviour of the scene
+// reaches through Instance(): the playfield borders, the score with its two displays and the
+// records, the lives icons, and the explosions with their sounds.
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/scene/GameBehaviour.h"
+#include "runtime/scene/Ref.h"
+#include "screens/FadePanelController.h"
+
+namespace game {
+
+/// Runs one game through its stages and keeps its score, lives icons and records.
+class GameManager final : public rt::GameBehaviour {
+public:
+    enum class Status { Init, WaitNextStage, NextStage, StartGame, Play, Pause, GameOver };
+
+    static constexpr float BorderX = 7.0f;
+    static constexpr float BorderY = 7.5f;
+
+    static constexpr const char* RecordKeyHighScoreEasy = "HighScoreEasy";
+    static constexpr const char* RecordKeyHighScoreNormal = "HighScoreNormal";
+    static constexpr const char* RecordKeyHighScoreHard = "HighScoreHard";
+    static constexpr const char* RecordKeyClearStageEasy = "ClearStageEasy";
+    static constexpr const char* RecordKeyClearStageNormal = "ClearStageNormal";
+    static constexpr const char* RecordKeyClearStageHard = "ClearStageHard";
+
+    /// The controller whose Init ran last; null once its scene is gone.
+    static GameManager* Instance() { return _instance.Get(); }
+
+    /// The ship (the scene object named "Player").
+    rt::SceneObject* Player() const { return _player.Get(); }
+    /// The sky layer (the scene object named "SkyManager"), where airborne objects live.
+    rt::SceneObject* SkyManager() const { return _skyManager.Get(); }
+
+    void Init() override;
+    void Begin() override;
+    void Tick() override;
+    void VisitFields(rt::FieldVisitor& v) override;
+
+    /// Removes `gameObject` at the end of the frame when `position` lies outside the
+    /// playfield; a position exactly on a border stays, and z is not looked at.
+    void CheckLocalBorder(rt::Vec3 position, rt::SceneObject& gameObject);
+    /// The stage's boss is gone: wait, then start the next stage.
+    void ClearStage();
+
+    void WaitNextStage();
+    /// Starts the stage at index `_stage`, or after the eighth fades out to the ending.
+    void NextStage();
+    void StartGame();
+
+    /// Adds points and shows the score and the high score.
+    void AddScore(int score);
+    /// Writes the records of the selected difficulty: the high score when `score` holds it,
+    /// the clear stage when `stage` raises it, then flushes; writes nothing otherwise.
+    void Save(int stage, int score, int highScore);
+    /// Shows one icon per spare life and hides the rest.
+    void ShowPlayerLefts();
+
+    /// Clones the explosion at a world position under `parent` and plays its sound.
+    void InstantiateExplosion(rt::Vec3 position, rt::SceneObject& parent);
+    /// Clones the ground explosion at a world position under `parent` and plays its sound.
+    void InstantiateGroundExplosion(rt::Vec3 position, rt::SceneObject& parent);
+
+    /// A score as the displays show it: seven digits at least, more in full.
+    static std::string FormatScore(int value);
+
+private:
+    static constexpr float FadeSpeed = 1.0f;
+    static constexpr std::array<const char*, 3> RecordKeyHighScores = {
+        RecordKeyHighScoreEasy, RecordKeyHighScoreNormal, RecordKeyHighScoreHard};
+    static constexpr std::array<const char*, 3> RecordKeyClearStages = {
+        RecordKeyClearStageEasy, RecordKeyClearStageNormal, RecordKeyClearStageHard};
+
+    static inline rt::Ref<GameManager> _instance;
+
+    /// Clones `source` at a world position and hangs it under `parent`, keeping that place.
+    void PlaceClone(const rt::TemplateRef& source, rt::Vec3 position, rt::SceneObject& parent);
+    void SetText(const rt::ObjectRef& label, std::string text);
+
+    Status _status = Status::Init;
+    int _stage = 0;
+    std::vector<rt::TemplateRef> _stageTemplates;
+    std::vector<rt::TemplateRef> _backTemplates;
+    rt::TemplateRef _itemBoosterTemplate;
+    rt::TemplateRef _itemRapidFireTemplate;
+    rt::TemplateRef _itemSlantShotTemplate;
+    rt::TemplateRef _playerLeftTemplate;
+    rt::TemplateRef _explosionTemplate;
+    rt::TemplateRef _groundExplosionTemplate;
+    rt::ObjectRef _scoreText;
+    rt::ObjectRef _highScoreText;
+    rt::ObjectRef _stageText;
+    rt::ObjectRef _fpsText;
+    rt::ObjectRef _continuePanel;
+    rt::Ref<FadePanelController> _fadePanel;
+    rt::ObjectRef _player;
+    rt::ObjectRef _skyManager;
+    int _players = 3;
+    std::vector<rt::ObjectRef> _playerLefts;
+    int _score = 0;
+    int _highScore = 0;
+    int _groundEnemyDestroyCount = 0;
+    float _delta = 0.0f;
+};
+
+std::span<const char* const> EnumNames(GameManager::Status);
+
+}  // namespace game
