@@ -1,0 +1,95 @@
+#include "screens/AudioManager.h"
+
+#include <memory>
+
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/audio/Mixer.h"
+#include "runtime/scene/SceneObject.h"
+#include "runtime/scene/Services.h"
+
+namespace game {
+
+std::span<const char* const> EnumNames(AudioManager::Status) {
+    static constexpr const char* names[] = {"Stop", "Play", "FadeOut"};
+    return names;
+}
+
+std::span<const char* const> EnumNames(AudioManager::SoundEffect) {
+    static constexpr const char* names[] = {"Shot", "PowerUp",    "Explosion",    "GroundExplosion",
+                                            "Go",   "WaveCannon", "PlasmaCannon", "Select",
+                                            "Tap"};
+    return names;
+}
+
+namespace {
+
+rt::AudioSource& AddSource(rt::SceneObject& object, bool loop) {
+    auto& source = object.AddComponent(std::make_unique<rt::AudioSource>());
+    source.SetLoop(loop);
+    source.SetPlayOnLoad(false);
+    return source;
+}
+
+}  // namespace
+
+void AudioManager::VisitFields(rt::FieldVisitor& v) {
+    v.Field("_status", _status);
+    v.Field("_soundEffectAudioClips", _soundEffectAudioClips);
+    v.Field("_introAudioClips", _introAudioClips);
+    v.Field("_loopAudioClips", _loopAudioClips);
+}
+
+void AudioManager::Init() {
+    _instance = this;
+    _soundEffectAudioSource = &AddSource(Object(), false);
+    _introAudioSource = &AddSource(Object(), false);
+    _loopAudioSource = &AddSource(Object(), true);
+}
+
+void AudioManager::Play(int musicNo) {
+    if (_status != Status::Stop) return;
+    _status = Status::Play;
+    _introAudioSource->SetVolume(1.0f);
+    _loopAudioSource->SetVolume(1.0f);
+    const auto index = static_cast<std::size_t>(musicNo);
+    if (index < _introAudioClips.size() && _introAudioClips[index]) {
+        const rt::ClipRef& intro = _introAudioClips[index];
+        _introAudioSource->SetClip(intro);
+        _introAudioSource->PlayScheduled(AudioClock());
+        _loopAudioSource->SetClip(_loopAudioClips[index]);
+        _loopAudioSource->PlayScheduled(AudioClock() + intro.clip->Length());
+    } else {
+        _loopAudioSource->SetClip(_loopAudioClips[index]);
+        _loopAudioSource->PlayScheduled(AudioClock());
+    }
+    Runtime().events.Add({{"type", "music"}, {"op", "play"}, {"no", musicNo}});
+}
+
+void AudioManager::FadeOut() {
+    if (_status != Status::Play) return;
+    _status = Status::FadeOut;
+    Runtime().events.Add({{"type", "music"}, {"op", "fadeOut"}});
+}
+
+void AudioManager::Tick() {
+    if (_status != Status::FadeOut) return;
+    const float step = FadeOutSpeed * Runtime().clock.DeltaTime();
+    _introAudioSource->SetVolume(_introAudioSource->Volume() - step);
+    _loopAudioSource->SetVolume(_loopAudioSource->Volume() - step);
+    if (_introAudioSource->Volume() <= 0.0f) _status = Status::Stop;
+}
+
+void AudioManager::PlaySoundEffect(SoundEffect soundEffect) {
+    const auto index = static_cast<std::size_t>(soundEffect);
+    _soundEffectAudioSource->PlayOneShot(_soundEffectAudioClips[index], 1.0f);
+    Runtime().events.Add({{"type", "sound"}, {"effect", EnumNames(soundEffect)[index]}});
+}
+
+double AudioManager::AudioClock() const {
+    // Scenes built without an audio output (unit tests of other behaviours) have no clock.
+    const rt::Mixer* mixer = Runtime().mixer;
+    return mixer != nullptr ? mixer->ClockSeconds() : 0.0;
+}
+
+}  // namespace game

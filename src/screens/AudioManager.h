@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "runtime/audio/ClipRef.h"
+#include "runtime/scene/GameBehaviour.h"
+#include "runtime/scene/Ref.h"
+
+namespace rt {
+class AudioSource;
+}
+
+namespace game {
+
+/// The music and sound effects of one scene; every scene holds one, and it ends with its
+/// scene, so music never carries over. A piece of music is an optional intro played once
+/// and a loop that follows it without a gap, both started on the audio clock in the same
+/// call. Music changes by fading out and then asking for the next piece: a request takes
+/// only once the fade has ended, so callers repeat it every frame until it does. Effects
+/// are one-shots that sound over one another.
+class AudioManager final : public rt::GameBehaviour {
+public:
+    enum class Status { Stop, Play, FadeOut };
+    enum class SoundEffect {
+        Shot,
+        PowerUp,
+        Explosion,
+        GroundExplosion,
+        Go,
+        WaveCannon,
+        PlasmaCannon,
+        Select,
+        Tap
+    };
+
+    /// The manager whose Init ran last: the current scene's.
+    static AudioManager* Instance() { return _instance.Get(); }
+
+    void Init() override;
+    void Tick() override;
+    void VisitFields(rt::FieldVisitor& v) override;
+
+    /// Starts music `musicNo` (its intro, if it has one, then its loop); ignored unless the
+    /// music is stopped, so a request during a fade-out is lost.
+    void Play(int musicNo);
+    /// Starts fading the music out over five seconds of clock time; ignored unless music plays.
+    void FadeOut();
+    /// Plays `soundEffect` once over whatever sounds, in any state.
+    void PlaySoundEffect(SoundEffect soundEffect);
+
+private:
+    static constexpr float FadeOutSpeed = 0.2f;
+
+    static inline rt::Ref<AudioManager> _instance;
+
+    double AudioClock() const;
+
+    Status _status = Status::Stop;
+    std::vector<rt::ClipRef> _soundEffectAudioClips;
+    std::vector<rt::ClipRef> _introAudioClips;
+    std::vector<rt::ClipRef> _loopAudioClips;
+    // The sources are components of the manager's own object, made at Init, so they live
+    // exactly as long as the manager; the field visitor has no kind for them.
+    rt::AudioSource* _soundEffectAudioSource = nullptr;
+    rt::AudioSource* _introAudioSource = nullptr;
+    rt::AudioSource* _loopAudioSource = nullptr;
+};
+
+std::span<const char* const> EnumNames(AudioManager::Status);
+std::span<const char* const> EnumNames(AudioManager::SoundEffect);
+
+}  // namespace game
