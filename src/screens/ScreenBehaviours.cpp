@@ -2,13 +2,19 @@
 
 #include "runtime/reflect/Registry.h"
 #include "screens/AudioManager.h"
+#include "screens/DemoStarManager.h"
 #include "screens/FadePanelController.h"
+#include "screens/SkyManager.h"
+#include "screens/StarManager.h"
 
 namespace game {
 
 void RegisterScreenBehaviours(rt::Registry& registry) {
     registry.Add<FadePanelController>("FadePanelController");
     registry.Add<AudioManager>("AudioManager");
+    registry.Add<SkyManager>("SkyManager");
+    registry.Add<StarManager>("StarManager");
+    registry.Add<DemoStarManager>("DemoStarManager");
 }
 
 }  // namespace game
