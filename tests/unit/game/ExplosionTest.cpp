@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "game/ExplosionController.h"
+#include "runtime/render/AnimationSystem.h"
 #include "runtime/scene/Scene.h"
 
 namespace gametest {
@@ -44,6 +45,20 @@ TEST_F(ExplosionTest, TheAnimationsEndRemovesTheBurst) {
     EXPECT_TRUE(burst);
     scene.RemovalStep();
     EXPECT_FALSE(burst);
+}
+
+TEST_F(ExplosionTest, TheGamesExplosionBurnsOutAndRemovesItself) {
+    rt::DataLoader shipped(registry, services, STRATOBLAST_TEST_DIR "/../data",
+                           [](const std::string&) { return nullptr; });
+    rt::ObjectRef burst = &scene.Instantiate(shipped.Template("Explosion"), &Object("SkyManager"));
+    rt::AnimationSystem animations;
+    int frames = 0;
+    for (; burst && frames < 600; ++frames) {
+        animations.Step(scene, 1.0f / 60.0f);
+        scene.RemovalStep();
+    }
+    EXPECT_FALSE(burst);
+    EXPECT_GT(frames, 1);
 }
 
 TEST_F(ExplosionTest, AGroundEnemyPlaysBothSoundsAndItsScorchLeavesBelowTheSky) {
