@@ -24,11 +24,13 @@ tool() { find "$build/tools" -type f -name "$1" -perm -u+x | head -n 1; }
 sprite_maker="$(tool sprite_maker)"
 atlas_packer="$(tool atlas_packer)"
 
-# The game's atlas: the demo sprites, then the font glyphs and the blank square.
+# The game's atlas: the demo and game sprites, then the font glyphs and the blank square.
 # Each set's folder is cleared first so a sprite taken out of the set leaves the atlas too.
 sprites="$top/assets/sprites"
-rm -rf "$sprites/demo"
-"$sprite_maker" "$sprites" --set demo
+for set in demo game; do
+    rm -rf "${sprites:?}/$set"
+    "$sprite_maker" "$sprites" --set "$set"
+done
 if [ "$font" -eq 1 ]; then
     "$(tool font_maker)" "$sprites"
 else

@@ -67,6 +67,12 @@ Paint Paint::Noise(float cell, std::vector<Colour> bands, std::uint32_t seed) {
     return paint;
 }
 
+Paint Paint::Stripes(Point from, Point to, float repeat, std::vector<Colour> bands) {
+    Paint paint{Pattern::Linear, from, to, std::move(bands)};
+    paint.repeat = repeat;
+    return paint;
+}
+
 Colour Paint::At(int x, int y, int width, int height) const {
     const Point p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
     const Point along = to - from;
@@ -88,7 +94,9 @@ Colour Paint::At(int x, int y, int width, int height) const {
             break;
     }
     const float n = static_cast<float>(bands.size());
+    if (repeat > 0) t *= repeat;
     if (grain > 0) t += (TiledNoise(p, width, height, cell, seed ^ 0x9e3779b9u) - 0.5f) * grain;
+    if (repeat > 0) t -= std::floor(t);
     if (dither > 0) t += (Bayer(x, y) - 0.5f) * dither / n;
     const int band = std::clamp(static_cast<int>(std::floor(t * n)), 0, static_cast<int>(n) - 1);
     return bands[static_cast<std::size_t>(band)];

@@ -27,12 +27,17 @@ struct Paint {
     float grain = 0;
     /// Ordered dithering where bands meet (0 none, 1 a full band).
     float dither = 0;
+    /// When above 0, t runs through the bands this many times and starts over each time,
+    /// which turns a linear paint into stripes; a whole number (an even one across a
+    /// square tile's diagonal) keeps a tile seamless.
+    float repeat = 0;
     std::uint32_t seed = 1;
 
     static Paint Solid(Colour colour) { return {Pattern::Linear, {}, {}, {colour}}; }
     static Paint Linear(Point from, Point to, std::vector<Colour> bands);
     static Paint Radial(Point centre, float radius, std::vector<Colour> bands);
     static Paint Noise(float cell, std::vector<Colour> bands, std::uint32_t seed);
+    static Paint Stripes(Point from, Point to, float repeat, std::vector<Colour> bands);
 
     /// The colour at pixel (`x`, `y`) of a `width` x `height` canvas. Noise repeats with
     /// the canvas, so a tile's opposite edges meet without a seam.

@@ -3,6 +3,7 @@
 // runs; the light comes from the top left, so most run light to dark that way.
 #include "SpriteCatalogue.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -211,11 +212,249 @@ SpriteRecipe Ground() {
     return ground;
 }
 
+/// How the game ship is painted: the rapid-fire ship is the same airframe with hot trim
+/// and glowing guns.
+struct ShipLook {
+    const char* name;
+    Colour trim;
+    Bands barrel;
+    float muzzle;  // opacity of the glow around each gun's mouth, 0 for none
+};
+
+SpriteRecipe GameShip(const ShipLook& look) {
+    const Bands hull{Hex(0x7d8296), Hex(0xaeb3c3), Hex(0xd9dce5), Hex(0xf6f7fa)};
+    const Bands wing{Hex(0xe85a44), Hex(0xc63c33), Hex(0x992b2e), Hex(0x6b1f2a)};
+    const Bands glass{Hex(0xeafff4), Hex(0x8ff0c8), Hex(0x34b497), Hex(0x1d6b66)};
+    const Bands flame{Hex(0xffffff), Hex(0xbff4ff), Hex(0x52c8ff), Hex(0x2a6ee0)};
+    const Bands metal{Hex(0xa1a8b8), Hex(0x717a8e), Hex(0x4c5367)};
+    SpriteRecipe ship{
+        .name = look.name, .width = 40, .height = 40, .rim = 0.22f, .outline = Hex(0x12142a)};
+    ship.layers = {
+        {Shape::Ellipse({16.5f, 37}, {1.6f, 2.6f}), Paint::Radial({16.5f, 35}, 4, flame), true},
+        {Shape::Polygon({{19, 14}, {5, 25}, {2.5f, 31}, {8, 32}, {19, 29}}),
+         Paint::Linear({4, 22}, {19, 32}, wing), true},
+        {Shape::Polygon({{19, 27}, {12, 33.5f}, {12, 36.5f}, {19, 34}}),
+         Paint::Linear({12, 28}, {19, 36}, wing), true},
+        {Shape::Line({5, 10.5f}, {5, 18}, 1.8f), Paint::Linear({0, 10}, {0, 18}, look.barrel),
+         true},
+        {Shape::Box({3, 16}, {7, 30}, 1.5f), Paint::Linear({3, 16}, {7, 30}, metal), true},
+        {Shape::Box({14.5f, 25}, {18.5f, 36.5f}, 1.5f), Paint::Linear({14, 25}, {19, 37}, metal),
+         true},
+        {Shape::Line({7.5f, 27.5f}, {15, 22.5f}, 1.5f), Paint::Solid(look.trim), true},
+        {Shape::Polygon({{20, 1}, {17.5f, 7}, {16, 18}, {16, 33}, {17.5f, 36}, {20, 36}}),
+         Paint::Linear({16, 0}, {20, 0}, hull), true},
+        {Shape::Line({20, 22}, {20, 32}, 1.6f), Paint::Solid(look.trim)},
+        {Shape::Line({16.5f, 24}, {16.5f, 31}, 1), Paint::Solid(Hex(0x5d6680)), true},
+        {Shape::Ellipse({20, 12}, {2.4f, 4.6f}), Paint::Radial({19, 9.5f}, 6, glass)},
+    };
+    if (look.muzzle > 0) {
+        ship.layers.push_back({Shape::Disc({5, 9.5f}, 2.5f),
+                               Paint::Radial({5, 9.5f}, 2.5f, {look.barrel[0], look.barrel.back()}),
+                               true, look.muzzle});
+    }
+    return ship;
+}
+
+/// A point of light for the star field: a bright core fading out in `glow`, with a cross
+/// of rays on the biggest.
+SpriteRecipe GameStar(const char* name, int size, float core, Bands glow, float rays) {
+    const float middle = static_cast<float>(size) / 2;
+    const Point centre{middle, middle};
+    SpriteRecipe star{.name = name, .width = size, .height = size};
+    const Paint paint = Paint::Radial(centre, middle, std::move(glow));
+    if (rays > 0) {
+        star.layers.push_back(
+            {Shape::Line({middle, middle - rays}, {middle, middle + rays}, 1), paint});
+        star.layers.push_back(
+            {Shape::Line({middle - rays, middle}, {middle + rays, middle}, 1), paint});
+    }
+    star.layers.push_back({Shape::Disc(centre, core), paint});
+    return star;
+}
+
+/// One frame of a blast: a fireball of billowing lobes around a core that hollows into a
+/// ring, flying sparks or debris, smoke that outlasts the fire, and on the ground a scorch
+/// mark that stays.
+struct BlastFrame {
+    float core;     // radius of the fireball's core, 0 for none
+    float hole;     // its hollow, as a fraction of the radius
+    float lobes;    // distance of the lobes from the centre
+    float lobe;     // their radius, 0 for none
+    float sparks;   // distance of the flying bits, 0 for none
+    float smoke;    // radius of the smoke puffs, 0 for none
+    float drift;    // distance of the smoke puffs from the centre
+    float scorch;   // radius of the scorch mark, 0 for none
+    float opacity;  // of the fire and smoke
+    int palette;    // 0 white hot .. 3 burnt out
+};
+
+/// What sets one kind of blast apart: its frames, its fire and smoke, and how much it is
+/// squashed top to bottom (a blast on the ground spreads out flat).
+struct BlastStyle {
+    const char* name;
+    float squash;
+    std::array<BlastFrame, 8> frames;
+    std::array<Bands, 4> fire;
+    Bands smoke;
+    Bands bits;
+    Bands scorch;
+    Colour outline;
+};
+
+SpriteRecipe Blast(const BlastStyle& style, int frame) {
+    const BlastFrame& f = style.frames[static_cast<std::size_t>(frame)];
+    const Bands& fire = style.fire[static_cast<std::size_t>(f.palette)];
+    const Point centre{24, 24};
+    const auto at = [&](float radius, float degrees) {
+        const Point p = Polar({0, 0}, radius, degrees);
+        return centre + Point{p.x, p.y * style.squash};
+    };
+    const auto squashed = [&](float radius) { return Point{radius, radius * style.squash}; };
+    SpriteRecipe blast{.name = style.name + std::to_string(frame),
+                       .width = 48,
+                       .height = 48,
+                       .rim = 0.18f,
+                       .outline = style.outline};
+    const auto add = [&](Shape shape, Paint paint, float opacity = 1) {
+        blast.layers.push_back({std::move(shape), std::move(paint), false, opacity});
+    };
+    if (f.scorch > 0) {
+        Paint burn = Paint::Radial(centre, f.scorch, style.scorch);
+        burn.cell = 4;
+        burn.grain = 0.5f;
+        add(Shape::Ellipse(centre, squashed(f.scorch)), burn);
+    }
+    for (int i = 0; f.smoke > 0 && i < 7; ++i) {
+        const Point puff = at(f.drift * (0.8f + 0.3f * Scatter(i, 17)),
+                              15.0f + 51.4f * static_cast<float>(i) + 20.0f * Scatter(i, 19));
+        const float radius = f.smoke * (0.75f + 0.4f * Scatter(i, 23));
+        add(Shape::Ellipse(puff, squashed(radius)),
+            Paint::Radial(puff - Point{radius, radius} * 0.4f, radius * 1.6f, style.smoke),
+            f.opacity);
+    }
+    for (int i = 0; f.lobe > 0 && i < 7; ++i) {
+        const Point lobe =
+            at(f.lobes * (0.75f + 0.35f * Scatter(i, 29)), 51.4f * static_cast<float>(i));
+        const float radius = f.lobe * (0.8f + 0.35f * Scatter(i, 31));
+        add(Shape::Ellipse(lobe, squashed(radius)),
+            Paint::Radial(lobe - Point{radius, radius} * 0.35f, radius * 1.5f, fire), f.opacity);
+    }
+    if (f.core > 0) {
+        add(Shape::Ellipse(centre, squashed(f.core), f.hole),
+            Paint::Radial(centre, f.core * 1.15f, fire), f.opacity);
+    }
+    for (int i = 0; f.sparks > 0 && i < 10; ++i) {
+        const float angle = 36.0f * static_cast<float>(i) + 25.0f * Scatter(i, 37);
+        const Point bit = at(f.sparks * (0.7f + 0.3f * Scatter(i, 41)), angle);
+        const float size = i % 3 == 0 ? 1.5f : 1.0f;
+        add(Shape::Box(bit - Point{size, size}, bit + Point{size, size}),
+            Paint::Linear(bit - Point{size, size}, bit + Point{size, size}, style.bits));
+    }
+    return blast;
+}
+
+std::vector<SpriteRecipe> Blasts(const BlastStyle& style) {
+    std::vector<SpriteRecipe> frames;
+    for (int frame = 0; frame < 8; ++frame) frames.push_back(Blast(style, frame));
+    return frames;
+}
+
+const std::array<Bands, 4> AirFire{
+    Bands{Hex(0xffffff), Hex(0xfffbd6), Hex(0xffe27a), Hex(0xffb340)},
+    Bands{Hex(0xfffbd6), Hex(0xffe066), Hex(0xffa23a), Hex(0xf0642a)},
+    Bands{Hex(0xffd35c), Hex(0xff9030), Hex(0xe8562a), Hex(0xa8302a)},
+    Bands{Hex(0xc8602e), Hex(0x8e3a28), Hex(0x5e2a26), Hex(0x3e2226)},
+};
+
+BlastStyle AirBlast() {
+    return {
+        .name = "game/explosion",
+        .squash = 1,
+        .frames = {{
+            {8, 0, 0, 0, 11, 0, 0, 0, 1, 0},
+            {8, 0, 6, 5, 14, 0, 0, 0, 1, 0},
+            {8, 0, 8, 6, 17, 0, 0, 0, 1, 1},
+            {9, 0.3f, 11, 7, 18, 3, 12, 0, 1, 1},
+            {10, 0.55f, 13, 7.5f, 21, 4.5f, 15, 0, 1, 2},
+            {11, 0.75f, 14, 7, 22, 6, 16, 0, 0.95f, 2},
+            {0, 0, 15, 6, 0, 7, 17, 0, 0.85f, 3},
+            {0, 0, 0, 0, 0, 5, 19, 0, 0.45f, 3},
+        }},
+        .fire = AirFire,
+        .smoke = {Hex(0xb8aca4), Hex(0x8a7e78), Hex(0x5e5454)},
+        .bits = {Hex(0xfff2a8), Hex(0xffb340)},
+        .scorch = {},
+        .outline = Hex(0x3a1212),
+    };
+}
+
+BlastStyle GroundBlast() {
+    return {
+        .name = "game/ground_explosion",
+        .squash = 0.6f,
+        .frames = {{
+            {10, 0, 0, 0, 12, 0, 0, 6, 1, 0},
+            {9, 0, 7, 5.5f, 15, 0, 0, 9, 1, 1},
+            {9, 0.2f, 10, 6.5f, 15, 4, 12, 12, 1, 1},
+            {10, 0.5f, 13, 7, 19, 5.5f, 15, 14, 1, 2},
+            {0, 0, 15, 6.5f, 21, 6.5f, 17, 15, 1, 2},
+            {0, 0, 16, 5, 0, 7.5f, 18, 15.5f, 0.9f, 3},
+            {0, 0, 0, 0, 0, 8, 19, 16, 0.75f, 3},
+            {0, 0, 0, 0, 0, 8, 20, 16, 0.5f, 3},
+        }},
+        .fire = {{
+            Bands{Hex(0xffffff), Hex(0xfff0c0), Hex(0xffc860), Hex(0xf08a30)},
+            Bands{Hex(0xfff0c0), Hex(0xffc24a), Hex(0xe8782c), Hex(0xb04a22)},
+            Bands{Hex(0xf0a848), Hex(0xc8682c), Hex(0x8e4624), Hex(0x5e3222)},
+            Bands{Hex(0xb08a64), Hex(0x8a6a4e), Hex(0x64503e), Hex(0x463a30)},
+        }},
+        .smoke = {Hex(0xcdb896), Hex(0xa48e70), Hex(0x7a6a56)},
+        .bits = {Hex(0x7a6450), Hex(0x3e3228)},
+        .scorch = {Hex(0x17110e), Hex(0x2a1f18), Hex(0x3d2e22), Hex(0x55412e)},
+        .outline = Hex(0x22160e),
+    };
+}
+
+SpriteRecipe Life() {
+    const Bands hull{Hex(0xf6f7fa), Hex(0xc9ccd8)};
+    const Bands wing{Hex(0xe85a44), Hex(0x992b2e)};
+    return {.name = "game/life",
+            .width = 16,
+            .height = 16,
+            .layers = {{Shape::Polygon({{7.5f, 5}, {1.5f, 11}, {1.5f, 13}, {7.5f, 12}}),
+                        Paint::Linear({2, 8}, {8, 13}, wing), true},
+                       {Shape::Polygon({{8, 1}, {6, 6}, {6, 14}, {8, 14}}),
+                        Paint::Linear({6, 0}, {8, 0}, hull), true},
+                       {Shape::Box({7, 5}, {9, 8}), Paint::Solid(Hex(0x5fd8b4))}},
+            .rim = 0.15f,
+            .outline = Hex(0x12142a)};
+}
+
 }  // namespace
 
 std::vector<SpriteRecipe> SpriteCatalogue::Demo() {
     std::vector<SpriteRecipe> sprites{Ship(), Rock(), Star(), Button(), Ground()};
     for (int frame = 0; frame < 6; ++frame) sprites.push_back(Spark(frame));
+    return sprites;
+}
+
+std::vector<SpriteRecipe> SpriteCatalogue::Game() {
+    const Bands barrel{Hex(0x8a93a6), Hex(0x4c5367)};
+    const Bands hot{Hex(0xffffff), Hex(0xb8fbff), Hex(0x4fe3ff)};
+    std::vector<SpriteRecipe> sprites{
+        GameShip({"game/ship", Hex(0xffc94a), barrel, 0}),
+        GameShip({"game/ship_rapid", Hex(0x6ff3ff), hot, 0.45f}),
+        GameStar("game/star_small", 3, 1.2f, {Hex(0xdfe8ff), Hex(0x8fa6e0, 0.55f)}, 0),
+        GameStar("game/star_medium", 5, 1.2f, {Hex(0xffffff), Hex(0xd8e4ff), Hex(0x9fb4f0, 0.5f)},
+                 2),
+        GameStar("game/star_large", 7, 1.6f,
+                 {Hex(0xffffff), Hex(0xfff6d0), Hex(0xffe08a, 0.8f), Hex(0xf0b060, 0.45f)}, 3),
+        Life(),
+    };
+    for (const BlastStyle& style : {AirBlast(), GroundBlast()}) {
+        const auto frames = Blasts(style);
+        sprites.insert(sprites.end(), frames.begin(), frames.end());
+    }
     return sprites;
 }
 

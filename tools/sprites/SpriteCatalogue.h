@@ -6,12 +6,17 @@
 
 namespace tools {
 
-/// The sprites the sprite maker knows, as recipes, in named sets: the demo scene's set and
-/// the test fixture's own small one.
+/// The sprites the sprite maker knows, as recipes, in named sets: the demo scene's set, the
+/// game scene's set and the test fixture's own small one.
 class SpriteCatalogue final {
 public:
     /// demo/ship, demo/rock, demo/star, demo/spark0..5, demo/button and demo/ground.
     static std::vector<SpriteRecipe> Demo();
+    /// The game scene at 32 pixels a world unit: game/ship and game/ship_rapid, the three
+    /// stars game/star_small, _medium and _large, the airborne game/explosion0..7 and the
+    /// game/ground_explosion0..7, the lives icon game/life, the stage grounds
+    /// game/ground1..8 and the skies game/background1 and 2 (the last ten seamless tiles).
+    static std::vector<SpriteRecipe> Game();
     /// catcher (a 64 x 16 bar) and drop (a 16 x 16 disc), pale so the fixture can tint them.
     static std::vector<SpriteRecipe> Fixture();
 };

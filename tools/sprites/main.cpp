@@ -1,5 +1,5 @@
 // sprite_maker: draws our own sprites and writes them as PNGs for the atlas packer.
-//   sprite_maker <output-folder> [--set demo|fixture]
+//   sprite_maker <output-folder> [--set demo|game|fixture]
 // writes <output-folder>/<name>.png for every sprite of the set (demo by default).
 #include <filesystem>
 #include <iostream>
@@ -24,12 +24,13 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (folder.empty() || (set != "demo" && set != "fixture")) {
-        std::cerr << "usage: sprite_maker <output-folder> [--set demo|fixture]\n";
+    if (folder.empty() || (set != "demo" && set != "game" && set != "fixture")) {
+        std::cerr << "usage: sprite_maker <output-folder> [--set demo|game|fixture]\n";
         return 1;
     }
-    const auto recipes =
-        set == "demo" ? tools::SpriteCatalogue::Demo() : tools::SpriteCatalogue::Fixture();
+    const auto recipes = set == "demo"   ? tools::SpriteCatalogue::Demo()
+                         : set == "game" ? tools::SpriteCatalogue::Game()
+                                         : tools::SpriteCatalogue::Fixture();
     try {
         for (const tools::SpriteRecipe& recipe : recipes) {
             const std::filesystem::path file = folder / (recipe.name + ".png");

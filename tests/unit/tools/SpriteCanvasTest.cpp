@@ -49,13 +49,28 @@ TEST(SpriteCanvas, MirroredLayersAreSymmetricAndTiledShapesWrap) {
 }
 
 TEST(SpriteCatalogue, EverySpriteHasItsSizeAndShowsSomething) {
-    const std::map<std::string, std::pair<int, int>> sizes{
-        {"demo/ship", {48, 48}},   {"demo/rock", {32, 32}},   {"demo/star", {8, 8}},
-        {"demo/spark0", {32, 32}}, {"demo/spark5", {32, 32}}, {"demo/button", {96, 32}},
-        {"demo/ground", {64, 64}}, {"catcher", {64, 16}},     {"drop", {16, 16}}};
+    const std::map<std::string, std::pair<int, int>> sizes{{"demo/ship", {48, 48}},
+                                                           {"demo/rock", {32, 32}},
+                                                           {"demo/star", {8, 8}},
+                                                           {"demo/spark0", {32, 32}},
+                                                           {"demo/spark5", {32, 32}},
+                                                           {"demo/button", {96, 32}},
+                                                           {"demo/ground", {64, 64}},
+                                                           {"catcher", {64, 16}},
+                                                           {"drop", {16, 16}},
+                                                           {"game/ship", {40, 40}},
+                                                           {"game/ship_rapid", {40, 40}},
+                                                           {"game/life", {16, 16}},
+                                                           {"game/star_small", {3, 3}},
+                                                           {"game/star_large", {7, 7}},
+                                                           {"game/explosion0", {48, 48}},
+                                                           {"game/explosion7", {48, 48}},
+                                                           {"game/ground_explosion0", {48, 48}},
+                                                           {"game/ground_explosion7", {48, 48}}};
     auto recipes = SpriteCatalogue::Demo();
-    const auto fixture = SpriteCatalogue::Fixture();
-    recipes.insert(recipes.end(), fixture.begin(), fixture.end());
+    for (const auto& set : {SpriteCatalogue::Game(), SpriteCatalogue::Fixture()}) {
+        recipes.insert(recipes.end(), set.begin(), set.end());
+    }
     std::set<std::string> names;
     std::set<std::vector<std::uint8_t>> images;
     for (const SpriteRecipe& recipe : recipes) {
