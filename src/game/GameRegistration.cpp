@@ -3,6 +3,7 @@
 #include "game/GameBehaviours.h"
 #include "player/PlayerBehaviours.h"
 #include "runtime/ui/HitTesterKinds.h"
+#include "screens/CustomPointerHitTester.h"
 #include "screens/ScreenBehaviours.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void RegisterGame(rt::Registry& registry) {
 }
 
 void RegisterGameHitTesters(rt::HitTesterKinds& kinds) {
-    (void)kinds;
+    kinds.Add<CustomPointerHitTester>("CustomPointerHitTester");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "screens/ScreenBehaviours.h"
 
 #include "runtime/reflect/Registry.h"
+#include "screens/ApplicationInitializer.h"
 #include "screens/AudioManager.h"
 #include "screens/DemoStarManager.h"
 #include "screens/FadePanelController.h"
@@ -15,6 +16,7 @@ void RegisterScreenBehaviours(rt::Registry& registry) {
     registry.Add<SkyManager>("SkyManager");
     registry.Add<StarManager>("StarManager");
     registry.Add<DemoStarManager>("DemoStarManager");
+    registry.AddAsset<ApplicationInitializer>("ApplicationInitializer");
 }
 
 }  // namespace game
