@@ -48,6 +48,13 @@ TEST(SpriteCanvas, MirroredLayersAreSymmetricAndTiledShapesWrap) {
     EXPECT_EQ(Mask(SpriteCanvas::Render(tile)), "R....R\n......\n......\n......\n......\nR....R\n");
 }
 
+TEST(SpriteCanvas, StripesStartTheirBandsOverAcrossTheTile) {
+    SpriteRecipe stripes{.name = "stripes", .width = 6, .height = 1, .tiled = true};
+    stripes.layers.push_back(
+        {Shape::Box({0, 0}, {6, 1}), Paint::Stripes({0, 0}, {6, 0}, 3, {Red, Black})});
+    EXPECT_EQ(Mask(SpriteCanvas::Render(stripes)), "RkRkRk\n");
+}
+
 TEST(SpriteCatalogue, EverySpriteHasItsSizeAndShowsSomething) {
     const std::map<std::string, std::pair<int, int>> sizes{{"demo/ship", {48, 48}},
                                                            {"demo/rock", {32, 32}},
