@@ -73,7 +73,11 @@ TEST(SpriteCatalogue, EverySpriteHasItsSizeAndShowsSomething) {
                                                            {"game/explosion0", {48, 48}},
                                                            {"game/explosion7", {48, 48}},
                                                            {"game/ground_explosion0", {48, 48}},
-                                                           {"game/ground_explosion7", {48, 48}}};
+                                                           {"game/ground_explosion7", {48, 48}},
+                                                           {"game/ground1", {64, 64}},
+                                                           {"game/ground8", {64, 64}},
+                                                           {"game/background1", {64, 64}},
+                                                           {"game/background2", {64, 64}}};
     auto recipes = SpriteCatalogue::Demo();
     for (const auto& set : {SpriteCatalogue::Game(), SpriteCatalogue::Fixture()}) {
         recipes.insert(recipes.end(), set.begin(), set.end());
