@@ -8,7 +8,9 @@
 namespace game {
 
 void RegisterGameBehaviours(rt::Registry& registry) {
-    registry.Add<GameManager>("GameManager").Method("ClearStage", &GameManager::ClearStage);
+    registry.Add<GameManager>("GameManager")
+        .Method("ClearStage", &GameManager::ClearStage)
+        .CheckScene(&GameManager::SceneProblems);
     registry.Add<ExplosionController>("ExplosionController")
         .Method("OnAnimationEventFinish", &ExplosionController::OnAnimationEventFinish);
     registry.Add<GroundExplosionController>("GroundExplosionController");

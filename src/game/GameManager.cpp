@@ -120,7 +120,7 @@ void GameManager::WaitNextStage() {
 }
 
 void GameManager::NextStage() {
-    if (_stage >= 8) {
+    if (_stage >= static_cast<int>(StageCount)) {
         Save(_stage, _score, _highScore);
         rt::Scene& scene = OwnerScene();
         _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("EndingScene"); });
@@ -183,6 +183,26 @@ void GameManager::InstantiateExplosion(rt::Vec3 position, rt::SceneObject& paren
 void GameManager::InstantiateGroundExplosion(rt::Vec3 position, rt::SceneObject& parent) {
     PlaceClone(_groundExplosionTemplate, position, parent);
     PlaySound(AudioManager::SoundEffect::GroundExplosion);
+}
+
+std::vector<std::string> GameManager::SceneProblems(const GameManager& manager,
+                                                    const rt::Scene& scene) {
+    std::vector<std::string> problems;
+    for (const char* name : {"Player", "SkyManager"}) {
+        if (scene.Find(name) == nullptr) {
+            problems.push_back(std::string("the scene has no top-level object named \"") + name +
+                               "\"");
+        }
+    }
+    const auto count = [&problems](const std::vector<rt::TemplateRef>& list, std::size_t needed,
+                                   const char* field) {
+        if (list.size() >= needed) return;
+        problems.push_back(std::string(field) + " holds " + std::to_string(list.size()) +
+                           " templates; it needs at least " + std::to_string(needed));
+    };
+    count(manager._stageTemplates, StageCount, "_stageTemplates");
+    count(manager._backTemplates, BackCount, "_backTemplates");
+    return problems;
 }
 
 std::string GameManager::FormatScore(int value) {

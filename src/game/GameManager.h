@@ -71,11 +71,18 @@ public:
     /// Clones the ground explosion at a world position under `parent` and plays its sound.
     void InstantiateGroundExplosion(rt::Vec3 position, rt::SceneObject& parent);
 
+    /// What the scene lacks for this controller to run: the ship and the sky layer by name,
+    /// eight stage templates and two backgrounds. The loader refuses such a scene.
+    static std::vector<std::string> SceneProblems(const GameManager& manager,
+                                                  const rt::Scene& scene);
+
     /// A score as the displays show it: seven digits at least, more in full.
     static std::string FormatScore(int value);
 
 private:
     static constexpr float FadeSpeed = 1.0f;
+    static constexpr std::size_t StageCount = 8;
+    static constexpr std::size_t BackCount = 2;
     static constexpr std::array<const char*, 3> RecordKeyHighScores = {
         RecordKeyHighScoreEasy, RecordKeyHighScoreNormal, RecordKeyHighScoreHard};
     static constexpr std::array<const char*, 3> RecordKeyClearStages = {

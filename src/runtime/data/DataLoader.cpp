@@ -126,6 +126,14 @@ void DataLoader::LoadScene(Scene& scene, const std::string& name) {
             for (std::size_t i = 0; i < objects->size(); ++i) builder.Build((*objects)[i], at / i);
             builder.ReadFields();
             behaviours = builder.Behaviours();
+            for (const GameBehaviour* behaviour : behaviours) {
+                const BehaviourClass* c = _registry.Find(typeid(*behaviour));
+                if (c == nullptr || !c->checkScene) continue;
+                for (const std::string& message : c->checkScene(*behaviour, scene)) {
+                    log.Add(JsonPointer(),
+                            c->name + " on \"" + behaviour->Object().Path() + "\": " + message);
+                }
+            }
         });
     } catch (...) {
         scene.Clear();

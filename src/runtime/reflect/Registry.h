@@ -21,6 +21,8 @@
 
 namespace rt {
 
+class Scene;
+
 /// A public operation callable by name, with no argument, an int or a text.
 struct NamedMethod {
     enum class Argument { None, Int, Text };
@@ -30,6 +32,10 @@ struct NamedMethod {
     std::function<void(GameBehaviour&, int, const std::string&)> call;
 };
 
+/// A class's own check of a scene it sits in, run by the loader before any Init: each
+/// message is a data problem of that scene (a controller that needs a named object).
+using SceneCheck = std::function<std::vector<std::string>(const GameBehaviour&, const Scene&)>;
+
 struct BehaviourClass {
     std::string name;
     std::type_index type = typeid(void);
@@ -37,6 +43,7 @@ struct BehaviourClass {
     std::function<std::unique_ptr<GameBehaviour>(const GameBehaviour&)> copy;
     bool listensForContacts = false;
     std::vector<NamedMethod> methods;
+    SceneCheck checkScene;
 
     const NamedMethod* FindMethod(std::string_view methodName) const;
 };
@@ -77,6 +84,16 @@ public:
                                       [method](GameBehaviour& b, int, const std::string& arg) {
                                           (static_cast<T&>(b).*method)(arg);
                                       }});
+            return *this;
+        }
+
+        /// Sets the check the loader runs on every scene holding this class.
+        ClassBuilder& CheckScene(
+            std::function<std::vector<std::string>(const T&, const Scene&)> check) {
+            _class.checkScene = [check = std::move(check)](const GameBehaviour& b,
+                                                           const Scene& scene) {
+                return check(static_cast<const T&>(b), scene);
+            };
             return *this;
         }
 
