@@ -483,8 +483,8 @@ void Strew(SpriteRecipe& tile, const Clumps& clumps) {
     }
 }
 
-/// Specks of one colour, a pixel or two across.
-void Specks(SpriteRecipe& tile, int count, Colour colour, std::uint32_t seed) {
+/// Flecks of one colour, a pixel or two across.
+void Flecks(SpriteRecipe& tile, int count, Colour colour, std::uint32_t seed) {
     for (int i = 0; i < count; ++i) {
         const Point at{std::floor(64 * Scatter(i, seed)), std::floor(64 * Scatter(i, seed + 1))};
         const float size = Scatter(i, seed + 2) < 0.3f ? 2 : 1;
@@ -501,8 +501,8 @@ SpriteRecipe Grassland() {
             Vein(32, {Hex(0x8a7a4a), Hex(0x2c5e9c), Hex(0x4a8ad0), Hex(0x2c5e9c), Hex(0x8a7a4a)}, 5,
                  8));
     Strew(tile, {12, 2.2f, 1.8f, {Hex(0x6fae4c), Hex(0x45833a), Hex(0x2a5a28)}, Hex(0x14301a), 61});
-    Specks(tile, 10, Hex(0xf4e27a), 71);
-    Specks(tile, 6, Hex(0xf0f0f0), 73);
+    Flecks(tile, 10, Hex(0xf4e27a), 71);
+    Flecks(tile, 6, Hex(0xf0f0f0), 73);
     return tile;
 }
 
@@ -517,7 +517,7 @@ SpriteRecipe Desert() {
     dunes.cell = 24;
     Overlay(tile, dunes, 0.6f);
     Strew(tile, {6, 1.5f, 1.8f, {Hex(0xb8a08a), Hex(0x8e7662), Hex(0x5e4c40)}, Hex(0x6a4a2a), 81});
-    Specks(tile, 8, Hex(0x8a6238), 91);
+    Flecks(tile, 8, Hex(0x8a6238), 91);
     return tile;
 }
 
@@ -542,7 +542,7 @@ SpriteRecipe Snow() {
     Overlay(tile, Vein(28, {Hex(0x7e9cd0), Hex(0x4a6aa8), Hex(0x7e9cd0)}, 17, 7));
     Strew(tile,
           {14, 1.8f, 1.6f, {Hex(0x4e8a74), Hex(0x2e6252), Hex(0x1c403a)}, Hex(0x6078b0), 101});
-    Specks(tile, 8, Hex(0xffffff), 111);
+    Flecks(tile, 8, Hex(0xffffff), 111);
     return tile;
 }
 
@@ -596,7 +596,7 @@ SpriteRecipe Volcanic() {
                         Hex(0xd04a14), Hex(0x6a1a14)},
                        29, 7));
     Strew(tile, {7, 1.6f, 2.2f, {Hex(0x6a585a), Hex(0x463a3e), Hex(0x2a2228)}, Hex(0x0a0608), 131});
-    Specks(tile, 10, Hex(0xff8a2a), 141);
+    Flecks(tile, 10, Hex(0xff8a2a), 141);
     return tile;
 }
 
@@ -641,7 +641,7 @@ SpriteRecipe Alien() {
                  {Hex(0xf0ffb8), Hex(0xa8ec5a), Hex(0x58b03a), Hex(0x2e6a2a)},
                  Hex(0x12061e),
                  151});
-    Specks(tile, 12, Hex(0xff7ad8), 161);
+    Flecks(tile, 12, Hex(0xff7ad8), 161);
     return tile;
 }
 
@@ -651,8 +651,8 @@ SpriteRecipe Space() {
                                        {Hex(0x080a1a), Hex(0x0b0e22), Hex(0x0f122c), Hex(0x151638),
                                         Hex(0x1e1a48), Hex(0x2c205a)},
                                        43, 0.4f, 0.8f));
-    Specks(tile, 9, Hex(0x6a76a8), 171);
-    Specks(tile, 4, Hex(0xb8c4ec), 173);
+    Flecks(tile, 9, Hex(0x6a76a8), 171);
+    Flecks(tile, 4, Hex(0xb8c4ec), 173);
     return tile;
 }
 
