@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "GameFixture.h"
+#include "runtime/audio/ClipLibrary.h"
 #include "runtime/data/DataError.h"
 
 namespace gametest {
@@ -32,8 +33,10 @@ TEST_F(SceneCheckTest, AMissingShipSkyStageOrBackgroundIsRefusedAtLoad) {
 
 TEST_F(SceneCheckTest, TheGamesOwnSceneAndTheTestSceneAreAccepted) {
     EXPECT_NO_THROW(loader->LoadScene(scene, "Game"));
+    // The shipped scene names its sounds, so its check decodes them like the game does.
+    rt::ClipLibrary clips(STRATOBLAST_TEST_DIR "/../assets/sounds");
     rt::DataLoader shipped(registry, services, STRATOBLAST_TEST_DIR "/../data",
-                           [](const std::string&) { return nullptr; });
+                           [&clips](const std::string& name) { return clips.Load(name); });
     EXPECT_TRUE(shipped.CheckAll().empty());
 }
 
