@@ -37,7 +37,8 @@ TEST_F(SceneCheckTest, TheGamesOwnSceneAndTheTestSceneAreAccepted) {
     rt::ClipLibrary clips(STRATOBLAST_TEST_DIR "/../assets/sounds");
     rt::DataLoader shipped(registry, services, STRATOBLAST_TEST_DIR "/../data",
                            [&clips](const std::string& name) { return clips.Load(name); });
-    EXPECT_TRUE(shipped.CheckAll().empty());
+    const std::vector<rt::DataProblem> problems = shipped.CheckAll();
+    for (const rt::DataProblem& problem : problems) ADD_FAILURE() << problem.ToString();
 }
 
 }  // namespace
