@@ -77,8 +77,12 @@ bool Session::FinishFrame(long long frame) {
     }
     for (const std::string& path : _presses) PressButton(path);
     _presses.clear();
-    // The overlays sit on top: while they cover the game, the game's UI gets no pointer.
+    // The screen can change under the game: a resized window, or the render resolution the
+    // game sets at start-up, which becomes the screen the pointer is measured in.
     const rt::Vec2 screen = _services.platform->ScreenSize();
+    _camera.SetScreenSize(screen);
+    _ads.banner->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    // The overlays sit on top: while they cover the game, the game's UI gets no pointer.
     _overlays->Update(screen);
     _ui.Layout(_scene);
     if (!_overlays->HandlePointer(_services.input, screen)) {
@@ -120,11 +124,6 @@ rt::Vec2 Session::RenderSize() const {
         return {static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
     }
     return _services.platform->ScreenSize();
-}
-
-void Session::ScreenResized(rt::Vec2 size) {
-    _camera.SetScreenSize(size);
-    _ads.banner->SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 rt::ClipLibrary& Session::Clips() {

@@ -64,8 +64,6 @@ public:
     void UpdateAds(float unscaledSeconds);
     /// Shows or hides the pause notice (the desktop pauses when it loses focus).
     void SetPaused(bool paused);
-    /// The screen's size changed (the desktop window was resized).
-    void ScreenResized(rt::Vec2 size);
 
 private:
     rt::ClipLibrary& Clips();
