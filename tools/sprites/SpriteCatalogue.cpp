@@ -3,6 +3,7 @@
 // runs; the light comes from the top left, so most run light to dark that way.
 #include "SpriteCatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -16,6 +17,8 @@ using Bands = std::vector<Colour>;
 constexpr Colour Hex(std::uint32_t rgb, float alpha = 1) {
     return Colour::Hex(rgb, alpha);
 }
+
+constexpr Colour Clear{};
 
 /// A point `radius` from `centre` at `degrees` clockwise from straight up.
 Point Polar(Point centre, float radius, float degrees) {
@@ -272,6 +275,77 @@ SpriteRecipe GameStar(const char* name, int size, float core, Bands glow, float 
     return star;
 }
 
+/// The star field that scrolls behind the game: one 9 x 16 unit tile of faint haze and
+/// scattered stars, clear between them. It is placed without symmetry, so a layer shown
+/// flipped looks like a different patch of sky. Stars keep their distance from the edges
+/// and from each other, so none is cut off where two tiles meet and none hides another.
+SpriteRecipe StarField() {
+    constexpr int Width = 288;
+    constexpr int Height = 512;
+    SpriteRecipe field{.name = "game/starfield", .width = Width, .height = Height};
+    // Haze: soft clouds of banded, grainy glow that fade to clear well inside the tile.
+    const struct {
+        Point centre;
+        float radius;
+        Colour tint;
+    } clouds[] = {{{92, 118}, 78, Hex(0x6a5cc8)},
+                  {{168, 196}, 70, Hex(0x5a78d0)},
+                  {{196, 292}, 62, Hex(0x7a5ab8)},
+                  {{70, 404}, 58, Hex(0x4f82c8)},
+                  {{150, 440}, 44, Hex(0x6a5cc8)}};
+    for (std::size_t i = 0; i < std::size(clouds); ++i) {
+        const auto& cloud = clouds[i];
+        Bands haze;
+        for (const float alpha : {0.11f, 0.08f, 0.055f, 0.03f}) {
+            haze.push_back({cloud.tint.r, cloud.tint.g, cloud.tint.b, alpha});
+        }
+        haze.insert(haze.end(), 3, Clear);
+        Paint glow = Paint::Radial(cloud.centre, cloud.radius * 1.6f, haze);
+        glow.cell = 28;
+        glow.grain = 0.5f;
+        glow.dither = 0.6f;
+        glow.seed = 181 + static_cast<std::uint32_t>(i);
+        const Point reach{cloud.radius * 1.2f, cloud.radius * 1.2f};
+        field.layers.push_back({Shape::Box(cloud.centre - reach, cloud.centre + reach), glow});
+    }
+    // Stars: mostly small and dim, a few bright ones with rays, in white, blue and gold.
+    const Bands tints[] = {
+        {Hex(0xffffff), Hex(0xdfe8ff), Hex(0x9fb4f0, 0.5f)},
+        {Hex(0xeef4ff), Hex(0xa8c4ff), Hex(0x6a8ee8, 0.5f)},
+        {Hex(0xfffbe8), Hex(0xfff0c0), Hex(0xf0c070, 0.5f)},
+        {Hex(0xfff0e8), Hex(0xffc8b0), Hex(0xe88a6a, 0.5f)},
+    };
+    const struct {
+        float core;
+        float rays;
+        float glow;  // radius of the paint's fade
+        float opacity;
+    } sizes[] = {{1.2f, 0, 1.5f, 0.65f}, {1.2f, 2, 2.5f, 0.82f}, {1.6f, 3, 3.5f, 1}};
+    std::vector<Point> placed;
+    for (int i = 0; placed.size() < 52; ++i) {
+        const Point at{std::floor(8 + (Width - 16) * Scatter(i, 191)) + 0.5f,
+                       std::floor(8 + (Height - 16) * Scatter(i, 193)) + 0.5f};
+        const bool crowded = std::any_of(placed.begin(), placed.end(),
+                                         [at](Point other) { return (other - at).Length() < 18; });
+        if (crowded) continue;
+        placed.push_back(at);
+        const float roll = Scatter(i, 197);
+        const auto& size = sizes[roll < 0.62f ? 0 : roll < 0.88f ? 1 : 2];
+        const Bands& tint = tints[static_cast<std::size_t>(
+            std::floor(Scatter(i, 199) * static_cast<float>(std::size(tints))))];
+        const Paint paint = Paint::Radial(at, size.glow, tint);
+        const auto add = [&](Shape shape) {
+            field.layers.push_back({std::move(shape), paint, false, size.opacity});
+        };
+        if (size.rays > 0) {
+            add(Shape::Line(at - Point{0, size.rays}, at + Point{0, size.rays}, 1));
+            add(Shape::Line(at - Point{size.rays, 0}, at + Point{size.rays, 0}, 1));
+        }
+        add(Shape::Disc(at, size.core));
+    }
+    return field;
+}
+
 /// One frame of a blast: a fireball of billowing lobes around a core that hollows into a
 /// ring, flying sparks or debris, smoke that outlasts the fire, and on the ground a scorch
 /// mark that stays.
@@ -429,8 +503,6 @@ SpriteRecipe Life() {
             .rim = 0.15f,
             .outline = Hex(0x12142a)};
 }
-
-constexpr Colour Clear{};
 
 /// A seamless 64 x 64 tile filled with `base`.
 SpriteRecipe Tile(std::string name, Paint base) {
@@ -685,6 +757,7 @@ std::vector<SpriteRecipe> SpriteCatalogue::Game() {
                  2),
         GameStar("game/star_large", 7, 1.6f,
                  {Hex(0xffffff), Hex(0xfff6d0), Hex(0xffe08a, 0.8f), Hex(0xf0b060, 0.45f)}, 3),
+        StarField(),
         Life(),
         Grassland(),
         Desert(),

@@ -13,7 +13,8 @@ public:
     /// demo/ship, demo/rock, demo/star, demo/spark0..5, demo/button and demo/ground.
     static std::vector<SpriteRecipe> Demo();
     /// The game scene at 32 pixels a world unit: game/ship and game/ship_rapid, the three
-    /// stars game/star_small, _medium and _large, the airborne game/explosion0..7 and the
+    /// stars game/star_small, _medium and _large, the star field tile game/starfield (9 x 16
+    /// units of haze and stars), the airborne game/explosion0..7 and the
     /// game/ground_explosion0..7, the lives icon game/life, the stage grounds
     /// game/ground1..8 and the skies game/background1 and 2 (the last ten seamless tiles).
     static std::vector<SpriteRecipe> Game();
