@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -168,9 +169,15 @@ TEST_F(SdlWindowTest, ScreenIsTheWindowInPixels) {
     EXPECT_EQ(_platform->ScreenSize(), SdlWindowSize(_platform->Window()));
 }
 
-TEST_F(SdlWindowTest, ClickArrivesAsOnePressAndRelease) {
+// In the game's order: the player clicks as soon as the window can be seen, while the
+// game still loads, and only then is the renderer made (which on X11 re-makes the window).
+TEST_F(SdlWindowTest, ClickArrivesAsOnePressAndReleaseThoughTheRendererCameLater) {
     if (!HaveXdotool()) GTEST_SKIP() << "no xdotool";
     Xdotool("mousemove --window %1 100 200 mousedown 1 mouseup 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(
+        SDL_CreateRenderer(_platform->Window(), -1, 0), SDL_DestroyRenderer);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
     int presses = 0;
     std::optional<Vec2> pressedAt;
     ASSERT_TRUE(PumpUntil([&] {

@@ -41,7 +41,8 @@ public:
     void SetResolution(const Resolution& resolution) override;
 
     /// Starts the input's frame, then feeds it every waiting event; applies F11 and keeps
-    /// the screen size current. Call once per frame, before anything reads the input.
+    /// the screen size current. Call once per frame, before anything reads the input. The
+    /// window stays hidden until the first call, so it is only seen once the game listens.
     void PollEvents(Input& input);
 
     /// Desktop full screen (the desktop's own resolution, no change of video mode) or
@@ -67,6 +68,7 @@ private:
     SDL_Window* _window = nullptr;
     SdlEventTranslator _translator;
     bool _fullScreen = false;
+    bool _shown = false;
     Vec2 _windowedSize;  // to go back to from full screen
 };
 
