@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "DumpReading.h"
 #include "GameProcess.h"
 
 namespace scenario {
@@ -15,20 +15,6 @@ using nlohmann::json;
 
 const std::string Fixture = STRATOBLAST_FIXTURE_BINARY;
 const std::string DemoData = std::string(STRATOBLAST_TEST_DIR) + "/demo/data";
-
-std::vector<json> ParseDump(const std::string& text) {
-    std::vector<json> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(json::parse(line));
-    return lines;
-}
-
-const json* FindObject(const json& line, const std::string& path) {
-    for (const json& object : line["objects"]) {
-        if (object["path"] == path) return &object;
-    }
-    return nullptr;
-}
 
 int CountNamed(const json& line, const std::string& name) {
     int count = 0;
@@ -64,9 +50,9 @@ TEST_F(DemoRun, ClickingTheButtonCountsAndPlaysTheTap) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> dump = ParseDump(run.out);
     ASSERT_EQ(dump.size(), 3u);
-    EXPECT_EQ((*FindObject(dump[0], "Canvas/Taps"))["text"], "TAPS 0");
-    EXPECT_EQ((*FindObject(dump[1], "Canvas/Taps"))["text"], "TAPS 0") << "a press alone";
-    EXPECT_EQ((*FindObject(dump[2], "Canvas/Taps"))["text"], "TAPS 1")
+    EXPECT_EQ(FindObject(dump[0], "Canvas/Taps")["text"], "TAPS 0");
+    EXPECT_EQ(FindObject(dump[1], "Canvas/Taps")["text"], "TAPS 0") << "a press alone";
+    EXPECT_EQ(FindObject(dump[2], "Canvas/Taps")["text"], "TAPS 1")
         << "one click; a release off the button does not click";
 
     // The demo has no music: the tap is the only sound, and it starts at frame 12.

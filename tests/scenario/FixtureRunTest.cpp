@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "DumpReading.h"
 #include "GameProcess.h"
 
 namespace scenario {
@@ -15,26 +15,12 @@ using nlohmann::json;
 const std::string Fixture = STRATOBLAST_FIXTURE_BINARY;
 const std::string FixtureData = std::string(STRATOBLAST_TEST_DIR) + "/fixture/data";
 
-std::vector<json> ParseDump(const std::string& text) {
-    std::vector<json> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(json::parse(line));
-    return lines;
-}
-
 std::vector<json> AllEvents(const std::vector<json>& dump) {
     std::vector<json> events;
     for (const json& line : dump) {
         for (const json& event : line["events"]) events.push_back(event);
     }
     return events;
-}
-
-const json* FindObject(const json& line, const std::string& path) {
-    for (const json& object : line["objects"]) {
-        if (object["path"] == path) return &object;
-    }
-    return nullptr;
 }
 
 class FixtureRun : public testing::Test {
@@ -101,9 +87,9 @@ TEST_F(FixtureRun, DraggingMovesTheCatcherByThePointersMotion) {
     const std::vector<json> dump = ParseDump(run.out);
     ASSERT_EQ(dump.size(), 2u);
     // 540 x 960 pixels show 9 x 16 units: 60 pixels a unit, so 60 pixels right is 1 unit.
-    EXPECT_FLOAT_EQ((*FindObject(dump[0], "Catcher"))["pos"][0].get<float>(), 0.0f);
-    EXPECT_FLOAT_EQ((*FindObject(dump[1], "Catcher"))["pos"][0].get<float>(), 1.0f);
-    EXPECT_EQ((*FindObject(dump[1], "Catcher"))["fields"]["Catcher"]["_status"], "Dragging");
+    EXPECT_FLOAT_EQ(FindObject(dump[0], "Catcher")["pos"][0].get<float>(), 0.0f);
+    EXPECT_FLOAT_EQ(FindObject(dump[1], "Catcher")["pos"][0].get<float>(), 1.0f);
+    EXPECT_EQ(FindObject(dump[1], "Catcher")["fields"]["Catcher"]["_status"], "Dragging");
 }
 
 TEST_F(FixtureRun, PressClicksButtonsAndExitOnSceneStops) {
@@ -116,11 +102,11 @@ TEST_F(FixtureRun, PressClicksButtonsAndExitOnSceneStops) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> dump = ParseDump(run.out);
     ASSERT_EQ(dump.size(), 4u);
-    EXPECT_EQ((*FindObject(dump[2], "Director"))["fields"]["Director"]["_bumps"], 4);
-    EXPECT_EQ((*FindObject(dump[0], "Canvas/Panel/EndButton"))["button"],
+    EXPECT_EQ(FindObject(dump[2], "Director")["fields"]["Director"]["_bumps"], 4);
+    EXPECT_EQ(FindObject(dump[0], "Canvas/Panel/EndButton")["button"],
               json({{"target", "Director"}, {"method", "Load"}, {"arg", "FixtureEnd"}}));
     EXPECT_EQ(dump[3]["scene"], "FixtureEnd");
-    EXPECT_EQ((*FindObject(dump[3], "Canvas/Thanks"))["text"], "THE END");
+    EXPECT_EQ(FindObject(dump[3], "Canvas/Thanks")["text"], "THE END");
 }
 
 TEST_F(FixtureRun, WritesTheMixedAudio) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "DumpReading.h"
 #include "GameProcess.h"
 
 namespace scenario {
@@ -15,22 +15,6 @@ using nlohmann::json;
 
 const std::string Game = STRATOBLAST_BINARY;
 const std::string GameData = std::string(STRATOBLAST_SOURCE_DIR) + "/data";
-
-std::vector<json> ParseDump(const std::string& text) {
-    std::vector<json> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(json::parse(line));
-    return lines;
-}
-
-const json& FindObject(const json& line, const std::string& path) {
-    for (const json& object : line["objects"]) {
-        if (object["path"] == path) return object;
-    }
-    static const json none;
-    ADD_FAILURE() << "no object " << path << " in frame " << line["frame"];
-    return none;
-}
 
 bool HasEvent(const json& line, const json& wanted) {
     for (const json& event : line["events"]) {
