@@ -84,7 +84,6 @@ bool Session::FinishFrame(long long frame) {
     _ads.banner->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     // The overlays sit on top: while they cover the game, the game's UI gets no pointer.
     _overlays->Update(screen);
-    _ui.Layout(_scene);
     if (!_overlays->HandlePointer(_services.input, screen)) {
         _ui.HandlePointer(_scene, _services.input, screen);
     }

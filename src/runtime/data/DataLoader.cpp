@@ -127,11 +127,11 @@ void DataLoader::LoadScene(Scene& scene, const std::string& name) {
             builder.ReadFields();
             behaviours = builder.Behaviours();
             for (const GameBehaviour* behaviour : behaviours) {
-                const BehaviourClass* c = _registry.Find(typeid(*behaviour));
-                if (c == nullptr || !c->checkScene) continue;
-                for (const std::string& message : c->checkScene(*behaviour, scene)) {
+                const BehaviourClass& c = behaviour->Class();
+                if (!c.checkScene) continue;
+                for (const std::string& message : c.checkScene(*behaviour, scene)) {
                     log.Add(JsonPointer(),
-                            c->name + " on \"" + behaviour->Object().Path() + "\": " + message);
+                            c.name + " on \"" + behaviour->Object().Path() + "\": " + message);
                 }
             }
         });

@@ -146,6 +146,16 @@ void ObjectBuilder::AddShape(const nlohmann::json& description, const JsonPointe
     object.SetShape(shape);
 }
 
+template <class T>
+void ObjectBuilder::DeferFields(const nlohmann::json& entry, const JsonPointer& entryAt,
+                                T& target) {
+    if (!entry.contains("fields")) return;
+    const nlohmann::json& fields = entry["fields"];
+    _fieldReads.push_back([this, &fields, entryAt, &target] {
+        _reader.ReadFields(fields, entryAt / "fields", target);
+    });
+}
+
 void ObjectBuilder::AddComponents(const nlohmann::json& list, const JsonPointer& at,
                                   SceneObject& object) {
     if (!ExpectArray(list, at)) return;
@@ -161,13 +171,7 @@ void ObjectBuilder::AddComponents(const nlohmann::json& list, const JsonPointer&
             _problems.Add(entryAt / "kind", "unknown component kind \"" + *kind + "\"");
             continue;
         }
-        Component& component = object.AddComponent(type->create());
-        if (entry.contains("fields")) {
-            const nlohmann::json& fields = entry["fields"];
-            _fieldReads.push_back([this, &fields, entryAt, &component] {
-                _reader.ReadFields(fields, entryAt / "fields", component);
-            });
-        }
+        DeferFields(entry, entryAt, object.AddComponent(type->create()));
     }
 }
 
@@ -192,12 +196,7 @@ void ObjectBuilder::AddBehaviours(const nlohmann::json& list, const JsonPointer&
         bool enabled = true;
         ReadKey(entry, entryAt, "enabled", enabled);
         behaviour.SetEnabled(enabled);
-        if (entry.contains("fields")) {
-            const nlohmann::json& fields = entry["fields"];
-            _fieldReads.push_back([this, &fields, entryAt, &behaviour] {
-                _reader.ReadFields(fields, entryAt / "fields", behaviour);
-            });
-        }
+        DeferFields(entry, entryAt, behaviour);
     }
 }
 

@@ -57,6 +57,10 @@ private:
     /// Reads `key` of `object` into `target` when it is there.
     template <class T>
     void ReadKey(const nlohmann::json& object, const JsonPointer& at, const char* key, T& target);
+    /// Queues the reading of `entry`'s "fields", if it has any, into `target` for the
+    /// second pass.
+    template <class T>
+    void DeferFields(const nlohmann::json& entry, const JsonPointer& entryAt, T& target);
     /// Checks that `value` is an array, reporting it when it is not.
     bool ExpectArray(const nlohmann::json& value, const JsonPointer& at);
 

@@ -67,27 +67,27 @@ Overlays::Overlays(Services& services, AdServices& ads) : _scene(services), _ads
     _registry.Add<OverlayController>("OverlayController")
         .Method("SkipVideo", &OverlayController::SkipVideo);
 
-    SceneObject& root = _scene.CreateObject("Overlay");
+    SceneObject& root = *(_root = &_scene.CreateObject("Overlay"));
     auto canvas = std::make_unique<Canvas>();
     canvas->sortOrder = OverlaySortOrder;
     root.AddComponent(std::move(canvas));
-    _controller =
-        static_cast<OverlayController*>(&root.AddBehaviour(_registry.Create<OverlayController>()));
-    _controller->video = ads.houseVideo;
+    static_cast<OverlayController&>(root.AddBehaviour(_registry.Create<OverlayController>()))
+        .video = ads.houseVideo;
 
-    SceneObject& banner = AddElement(_scene, root, "Banner", Whole);
+    SceneObject& banner = *(_banner = &AddElement(_scene, root, "Banner", Whole));
     AddImage(banner, BannerColor);
     AddLabel(_scene, banner, "Text", Whole, "STRATOBLAST  *  HOUSE AD  *  PLAY ON", 18.0f,
              BannerText);
 
-    SceneObject& video = AddElement(_scene, root, "Video", Whole);
+    SceneObject& video = *(_video = &AddElement(_scene, root, "Video", Whole));
     AddImage(video, VideoColor);
     AddLabel(_scene, video, "Title", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 120}, {0, 60}},
              "REWARDED VIDEO", 36.0f, White);
-    AddLabel(_scene, video, "Countdown", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 120}}, "",
-             96.0f, BannerText);
-    SceneObject& skip =
-        AddElement(_scene, video, "Skip", {{1, 0}, {1, 0}, {1, 0}, {-24, 24}, {160, 64}});
+    _countdown =
+        &AddLabel(_scene, video, "Countdown",
+                  {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 120}}, "", 96.0f, BannerText);
+    SceneObject& skip = *(
+        _skip = &AddElement(_scene, video, "Skip", {{1, 0}, {1, 0}, {1, 0}, {-24, 24}, {160, 64}}));
     AddImage(skip, SkipColor);
     auto button = std::make_unique<Button>();
     button->target = &root;
@@ -95,7 +95,7 @@ Overlays::Overlays(Services& services, AdServices& ads) : _scene(services), _ads
     skip.AddComponent(std::move(button));
     AddLabel(_scene, skip, "Text", Whole, "SKIP >", 28.0f, White);
 
-    SceneObject& pause = AddElement(_scene, root, "Pause", Whole);
+    SceneObject& pause = *(_pause = &AddElement(_scene, root, "Pause", Whole));
     AddImage(pause, PauseColor);
     AddLabel(_scene, pause, "Title", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 40}, {0, 80}},
              "PAUSED", 64.0f, White);
@@ -105,43 +105,38 @@ Overlays::Overlays(Services& services, AdServices& ads) : _scene(services), _ads
 }
 
 void Overlays::Update(Vec2 screenSize) {
-    SceneObject& root = *_scene.Find("Overlay");
-    SceneObject& banner = *root.FindChild("Banner");
     const HouseBannerView* shown = nullptr;
     if (_ads.houseBanner != nullptr) {
         for (const HouseBannerView* view : _ads.houseBanner->Banners()) {
             if (view->Loaded()) shown = view;
         }
     }
-    banner.SetActive(shown != nullptr);
+    _banner->SetActive(shown != nullptr);
     if (shown != nullptr) {
         // The service sizes the strip in screen pixels; the canvas works in reference units.
-        const float scale = root.GetComponent<Canvas>()->Scale(screenSize);
+        const float scale = _root->GetComponent<Canvas>()->Scale(screenSize);
         const float height = scale > 0.0f ? static_cast<float>(shown->Size().height) / scale : 0.0f;
         const bool top = shown->Position() == BannerPosition::Top;
-        auto* frame = banner.GetComponent<RectFrame>();
+        auto* frame = _banner->GetComponent<RectFrame>();
         frame->anchorMin = {0.0f, top ? 1.0f : 0.0f};
         frame->anchorMax = {1.0f, top ? 1.0f : 0.0f};
         frame->pivot = {0.5f, top ? 1.0f : 0.0f};
         frame->size = {0.0f, height};
     }
 
-    SceneObject& video = *root.FindChild("Video");
     const HouseVideoService* service = _ads.houseVideo;
-    video.SetActive(service != nullptr && service->Playing());
-    if (video.ActiveSelf()) {
+    _video->SetActive(service != nullptr && service->Playing());
+    if (_video->ActiveSelf()) {
         const int seconds = static_cast<int>(std::ceil(service->RemainingSeconds()));
-        video.FindChild("Countdown")->GetComponent<Label>()->text = std::to_string(seconds);
-        video.FindChild("Skip")->SetActive(service->CanSkip());
+        _countdown->text = std::to_string(seconds);
+        _skip->SetActive(service->CanSkip());
     }
-    root.FindChild("Pause")->SetActive(_paused);
-    _ui.Layout(_scene);
+    _pause->SetActive(_paused);
 }
 
 bool Overlays::HandlePointer(const Input& input, Vec2 screenSize) {
     _ui.HandlePointer(_scene, input, screenSize);
-    const SceneObject& root = *_scene.Find("Overlay");
-    return root.FindChild("Video")->ActiveSelf() || root.FindChild("Pause")->ActiveSelf();
+    return _video->ActiveSelf() || _pause->ActiveSelf();
 }
 
 void Overlays::Draw(const SpriteAtlas& atlas, SpriteBatch& batch, Vec2 targetSize) {

@@ -14,7 +14,7 @@
 
 namespace rt {
 
-class OverlayController;
+class Label;
 
 class Overlays final {
 public:
@@ -39,7 +39,13 @@ private:
     rt::Scene _scene;
     UiSystem _ui;
     AdServices& _ads;
-    OverlayController* _controller = nullptr;
+    // The overlay's own elements: built once, never removed.
+    SceneObject* _root = nullptr;
+    SceneObject* _banner = nullptr;
+    SceneObject* _video = nullptr;
+    Label* _countdown = nullptr;
+    SceneObject* _skip = nullptr;
+    SceneObject* _pause = nullptr;
     bool _paused = false;
 };
 
