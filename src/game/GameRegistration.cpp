@@ -1,5 +1,6 @@
 #include "game/GameRegistration.h"
 
+#include "enemies/EnemyBehaviours.h"
 #include "game/GameBehaviours.h"
 #include "player/PlayerBehaviours.h"
 #include "runtime/ui/HitTesterKinds.h"
@@ -11,6 +12,7 @@ namespace game {
 void RegisterGame(rt::Registry& registry) {
     RegisterGameBehaviours(registry);
     RegisterPlayerBehaviours(registry);
+    RegisterEnemyBehaviours(registry);
     RegisterScreenBehaviours(registry);
 }
 

@@ -76,6 +76,13 @@ std::string GameFixture::Text(const std::string& path) const {
     return Object(path).GetComponent<rt::Label>()->text;
 }
 
+rt::SceneObject& GameFixture::Spawn(const std::string& templateName, rt::Vec3 localPosition) {
+    rt::SceneObject& clone =
+        scene.Instantiate(loader->Template(templateName), &Object("SkyManager"));
+    clone.SetLocalPosition(localPosition);
+    return clone;
+}
+
 std::vector<rt::SceneObject*> GameFixture::Clones(const std::string& templateName) const {
     std::vector<rt::SceneObject*> found;
     scene.ForEachObject([&](rt::SceneObject& o) {

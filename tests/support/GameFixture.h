@@ -37,7 +37,10 @@ protected:
     nlohmann::ordered_json Fields() const;
     rt::SceneObject& Object(const std::string& path) const;
     std::string Text(const std::string& path) const;
-    /// The names of the top-level objects cloned from `templateName`.
+    /// Clones a template of the data folder into the sky layer at a local position, as a
+    /// wave spawner places its enemies.
+    rt::SceneObject& Spawn(const std::string& templateName, rt::Vec3 localPosition);
+    /// The objects anywhere in the scene cloned from `templateName`.
     std::vector<rt::SceneObject*> Clones(const std::string& templateName) const;
     /// The "effect" of every sound event since the last call.
     std::vector<std::string> TakeSounds();

@@ -1,0 +1,26 @@
+#include "enemies/BulletCannonData.h"
+
+#include "enemies/BulletController.h"
+#include "runtime/reflect/FieldVisitor.h"
+#include "runtime/scene/SceneObject.h"
+
+namespace game {
+
+void BulletCannonData::VisitFields(rt::FieldVisitor& v) {
+    v.Field("_bulletTemplate", _bulletTemplate);
+    v.Field("_maxAmmunition", _maxAmmunition);
+    v.Field("_fireInterval", _fireInterval);
+    v.Field("_coolingInterval", _coolingInterval);
+    v.Field("_hitRate", _hitRate);
+}
+
+std::vector<std::string> BulletCannonData::Problems(const BulletCannonData& data) {
+    if (data._bulletTemplate.root == nullptr) return {"_bulletTemplate names no bullet"};
+    if (data._bulletTemplate.root->GetBehaviour<BulletController>() == nullptr) {
+        return {"the bullet template \"" + data._bulletTemplate.name +
+                "\" carries no BulletController"};
+    }
+    return {};
+}
+
+}  // namespace game

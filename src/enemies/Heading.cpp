@@ -1,0 +1,32 @@
+#include "enemies/Heading.h"
+
+#include <cmath>
+
+#include "game/GameManager.h"
+#include "runtime/scene/SceneObject.h"
+
+namespace game {
+
+namespace {
+
+constexpr float RadiansToDegrees = 57.29578f;
+constexpr float DegreesToRadians = 0.017453292f;
+
+}  // namespace
+
+float AngleOf(const rt::SceneObject& object, rt::Vec3 worldPoint) {
+    const rt::Vec3 seen = object.InverseTransformPoint(worldPoint);
+    return std::atan2(seen.y, seen.x) * RadiansToDegrees;
+}
+
+float AngleOfPlayer(const rt::SceneObject& object) {
+    return AngleOf(object, GameManager::Instance()->Player()->Position());
+}
+
+void MoveAlong(rt::SceneObject& object, float degree, float speed, float deltaTime) {
+    const float radians = degree * DegreesToRadians;
+    object.Translate(
+        {std::cos(radians) * speed * deltaTime, std::sin(radians) * speed * deltaTime, 0.0f});
+}
+
+}  // namespace game
