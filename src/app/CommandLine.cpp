@@ -46,6 +46,20 @@ std::vector<long long> ParseFrameList(const std::string& option, const std::stri
     return frames;
 }
 
+std::vector<std::string> ParseNameList(const std::string& option, const std::string& text) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        names.push_back(text.substr(start, comma - start));
+        if (names.back().empty()) {
+            throw CommandLineError(option + ": expected names joined by ',', got '" + text + "'");
+        }
+        start = comma + 1;
+    }
+    return names;
+}
+
 Screenshot ParseScreenshot(const std::string& option, const std::string& text) {
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos || colon + 1 >= text.size()) {
@@ -104,6 +118,8 @@ const std::map<std::string, OptionRule, std::less<>>& OptionTable() {
         {"--dump-frames",
          {true,
           [](auto& option, auto& v, Options& o) { o.dumpFrames = ParseFrameList(option, v); }}},
+        {"--dump-tags",
+         {true, [](auto& option, auto& v, Options& o) { o.dumpTags = ParseNameList(option, v); }}},
         {"--audio-out", {true, [](auto&, auto& v, Options& o) { o.audioOut = v; }}},
         {"--screenshot",
          {true, [](auto& option, auto& v,
@@ -161,6 +177,7 @@ const char* Usage() {
            "  --input FILE             scripted input, JSON Lines\n"
            "  --dump FILE              state dump, JSON Lines ('-' for stdout)\n"
            "  --dump-every K, --dump-frames a,b,c   which frames to dump\n"
+           "  --dump-tags T1,T2        dump only the objects with these tags\n"
            "  --audio-out FILE.wav     write the mixed audio (a window then plays none)\n"
            "  --screenshot F:FILE.png  render frame F to a PNG (repeatable)\n"
            "  --fullscreen             start in full screen (F11 toggles)\n"

@@ -30,6 +30,7 @@ struct Options {
     std::filesystem::path dumpFile;  // "-" for stdout
     long long dumpEvery = 1;
     std::vector<long long> dumpFrames;
+    std::vector<std::string> dumpTags;  // empty: every object
     std::filesystem::path audioOut;
     std::vector<Screenshot> screenshots;
     bool fullScreen = false;

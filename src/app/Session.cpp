@@ -64,7 +64,8 @@ void Session::Start(rt::Platform& platform) {
     SeedRandom();
     if (!_options.inputFile.empty()) _script = InputScript::Load(_options.inputFile);
     if (!_options.dumpFile.empty()) {
-        _dump.emplace(_options.dumpFile, _options.dumpEvery, _options.dumpFrames);
+        _dump.emplace(_options.dumpFile, _options.dumpEvery, _options.dumpFrames,
+                      _options.dumpTags);
         _services.events.SetRecording(true);
     }
     for (const std::string& name : project.startupAssets) _loader.Asset(name).OnLoad(_services);

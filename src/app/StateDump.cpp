@@ -78,8 +78,8 @@ json DumpObject(const rt::SceneObject& object) {
 }
 
 StateDump::StateDump(const std::filesystem::path& file, long long every,
-                     std::vector<long long> frames)
-    : _every(every), _frames(frames.begin(), frames.end()) {
+                     std::vector<long long> frames, std::vector<std::string> tags)
+    : _every(every), _frames(frames.begin(), frames.end()), _tags(tags.begin(), tags.end()) {
     if (file == "-") {
         _out = stdout;
     } else {
@@ -103,8 +103,9 @@ bool StateDump::Wants(long long frame) const {
 
 void StateDump::Write(long long frame, const rt::Scene& scene, rt::Services& services) {
     json objects = json::array();
-    scene.ForEachObject(
-        [&](const rt::SceneObject& object) { objects.push_back(DumpObject(object)); });
+    scene.ForEachObject([&](const rt::SceneObject& object) {
+        if (_tags.empty() || _tags.contains(object.Tag())) objects.push_back(DumpObject(object));
+    });
     json records = json::object();
     if (services.records != nullptr) {
         for (const auto& [key, value] : services.records->Saved()) records[key] = value;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -20,8 +21,10 @@ namespace app {
 /// with every object of the scene, the events since the previous line and the saved records.
 class StateDump {
 public:
-    /// Opens `file` ("-": stdout); throws std::runtime_error naming the file.
-    StateDump(const std::filesystem::path& file, long long every, std::vector<long long> frames);
+    /// Opens `file` ("-": stdout); throws std::runtime_error naming the file. With `tags`,
+    /// only objects carrying one of them are written.
+    StateDump(const std::filesystem::path& file, long long every, std::vector<long long> frames,
+              std::vector<std::string> tags = {});
     ~StateDump();
     StateDump(const StateDump&) = delete;
     StateDump& operator=(const StateDump&) = delete;
@@ -37,6 +40,7 @@ private:
     bool _ownsFile = false;
     long long _every;
     std::set<long long> _frames;
+    std::set<std::string, std::less<>> _tags;
     long long _lastWritten = -1;
 };
 

@@ -92,6 +92,16 @@ TEST_F(FixtureRun, DraggingMovesTheCatcherByThePointersMotion) {
     EXPECT_EQ(FindObject(dump[1], "Catcher")["fields"]["Catcher"]["_status"], "Dragging");
 }
 
+TEST_F(FixtureRun, DumpTagsKeepOnlyTheObjectsCarryingThem) {
+    const ProcessResult run =
+        Run({"--seed", "1", "--frames", "3", "--dump", "-", "--dump-tags", "Player"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> dump = ParseDump(run.out);
+    ASSERT_FALSE(dump.empty());
+    ASSERT_EQ(dump.back()["objects"].size(), 1u);
+    EXPECT_EQ(dump.back()["objects"][0]["name"], "Catcher");
+}
+
 TEST_F(FixtureRun, PressClicksButtonsAndExitOnSceneStops) {
     const std::string input = Write("input.jsonl",
                                     "{\"frame\":1,\"press\":\"Canvas/Panel/BumpButton\"}\n"
@@ -166,6 +176,7 @@ TEST_F(FixtureRun, BadCommandLinesAndInputFilesAreNamed) {
         {"missing value", {"--seed"}, 2, "--seed"},
         {"bad window", {"--window", "540by960"}, 2, "--window"},
         {"bad difficulty", {"--difficulty", "insane"}, 2, "--difficulty"},
+        {"empty tag", {"--dump-tags", "Player,"}, 2, "--dump-tags"},
         {"bad pointer phase", {"--input", badInput, "--frames", "3"}, 1, "bad.jsonl:2"},
         {"missing frame", {"--input", noFrame, "--frames", "3"}, 1, "noframe.jsonl:1"},
         {"missing input file", {"--input", "/nonexistent/input.jsonl"}, 1, "input.jsonl"},
