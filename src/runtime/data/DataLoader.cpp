@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/data/JsonFieldReader.h"
+#include "runtime/data/JsonFieldWriter.h"
 #include "runtime/data/JsonFile.h"
 #include "runtime/data/ObjectBuilder.h"
 
@@ -43,6 +44,16 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
         }
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// The names of `asset`'s fields, each once, in the order its type lists them.
+std::vector<std::string> FieldNames(DataAsset& asset) {
+    nlohmann::ordered_json written;
+    JsonFieldWriter writer(written);
+    asset.VisitFields(writer);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : written.items()) names.push_back(name);
     return names;
 }
 
@@ -125,14 +136,11 @@ void DataLoader::LoadScene(Scene& scene, const std::string& name) {
             ObjectBuilder builder(scene, _registry, *this, log);
             for (std::size_t i = 0; i < objects->size(); ++i) builder.Build((*objects)[i], at / i);
             builder.ReadFields();
+            builder.CheckObjects();
             behaviours = builder.Behaviours();
             for (const GameBehaviour* behaviour : behaviours) {
-                const BehaviourClass& c = behaviour->Class();
-                if (!c.checkScene) continue;
-                for (const std::string& message : c.checkScene(*behaviour, scene)) {
-                    log.Add(JsonPointer(),
-                            c.name + " on \"" + behaviour->Object().Path() + "\": " + message);
-                }
+                const SceneCheck& check = behaviour->Class().checkScene;
+                if (check) log.AddFrom(JsonPointer(), *behaviour, check(*behaviour, scene));
             }
         });
     } catch (...) {
@@ -243,6 +251,7 @@ const SceneObject* DataLoader::LoadTemplate(const std::string& name, bool placin
             ObjectBuilder builder(_templateStore, _registry, *this, log);
             entry.root = builder.Build(*description, JsonPointer("/object"));
             builder.ReadFields();
+            builder.CheckObjects();
         }
     }
     _loadingTemplates.pop_back();
@@ -275,9 +284,23 @@ const DataAsset* DataLoader::LoadAsset(const std::string& name, ProblemLog& refe
     entry.type = *typeName;
     _newAssets.push_back(name);
     const auto fields = json->find("fields");
+    const JsonPointer fieldsAt("/fields");
     if (fields != json->end()) {
         JsonFieldReader reader(log, *this);
-        reader.ReadFields(*fields, JsonPointer("/fields"), *entry.asset);
+        reader.ReadFields(*fields, fieldsAt, *entry.asset);
+    }
+    // "fields" that is not an object is the reader's problem; nothing in it is then missing.
+    if (type->requireAllFields && (fields == json->end() || fields->is_object())) {
+        const JsonPointer missingAt = fields == json->end() ? JsonPointer() : fieldsAt;
+        for (const std::string& field : FieldNames(*entry.asset)) {
+            if (fields == json->end() || !fields->contains(field)) {
+                log.Add(missingAt, "missing field \"" + field + "\"");
+            }
+        }
+    }
+    if (type->check) {
+        for (std::string& message : type->check(*entry.asset))
+            log.Add(fieldsAt, std::move(message));
     }
     return entry.asset.get();
 }

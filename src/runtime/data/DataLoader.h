@@ -45,9 +45,11 @@
 // in the one pass (file, JSON Pointer, and line and column for a syntax error): a missing
 // or unreadable file, a syntax error, a wrong type, an unknown key, field, behaviour,
 // component kind or asset type, a name that resolves to nothing, a cycle, an enum name not
-// in the enum. Templates and data assets load on first use and are kept for the life of
-// the loader; a load that fails keeps nothing it loaded first, so a later load reports the
-// same problems again instead of seeing half-built data.
+// in the enum, a field an asset type requires, and what a class's check of its object or an
+// asset type's own check reports (at the behaviour's entry or the instance placing a copy of
+// it; at an asset's /fields). Templates and data assets load on first use and are kept for
+// the life of the loader; a load that fails keeps nothing it loaded first, so a later load
+// reports the same problems again instead of seeing half-built data.
 
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,7 @@
 #include "runtime/data/ObjectBuilder.h"
 
+#include <algorithm>
+
 #include "runtime/data/JsonFile.h"
 
 namespace rt {
@@ -24,6 +26,22 @@ SceneObject* ObjectBuilder::Build(const nlohmann::json& description, const JsonP
 void ObjectBuilder::ReadFields() {
     for (const auto& read : _fieldReads) read();
     _fieldReads.clear();
+}
+
+void ObjectBuilder::CheckObjects() {
+    for (const GameBehaviour* behaviour : _behaviours) {
+        const ObjectCheck& check = behaviour->Class().checkObject;
+        if (!check) continue;
+        std::vector<std::string> messages = check(*behaviour);
+        const Origin& origin = _origins.at(behaviour);
+        if (origin.original != nullptr && !messages.empty()) {
+            const std::vector<std::string> known = check(*origin.original);
+            std::erase_if(messages, [&known](const std::string& message) {
+                return std::find(known.begin(), known.end(), message) != known.end();
+            });
+        }
+        _problems.AddFrom(origin.at, *behaviour, messages);
+    }
 }
 
 SceneObject* ObjectBuilder::Create(const nlohmann::json& description, const JsonPointer& at,
@@ -66,6 +84,7 @@ SceneObject* ObjectBuilder::Place(const nlohmann::json& description, const JsonP
     const SceneObject* source = _names.PlaceTemplate(*name, _problems, at / "template");
     if (source == nullptr) return nullptr;
     SceneObject& object = _scene.Duplicate(*source, parent, _behaviours);
+    AddCopyOrigins(*source, object, at);
     if (description.contains("name")) ReadName(description, at, object);
     ReadPlacement(description, at, object);
     if (description.contains("overrides")) {
@@ -75,6 +94,17 @@ SceneObject* ObjectBuilder::Place(const nlohmann::json& description, const JsonP
         });
     }
     return &object;
+}
+
+void ObjectBuilder::AddCopyOrigins(const SceneObject& source, const SceneObject& copy,
+                                   const JsonPointer& at) {
+    // A copy mirrors its source: the same behaviours and children, in the same order.
+    for (std::size_t i = 0; i < copy.Behaviours().size(); ++i) {
+        _origins[copy.Behaviours()[i].get()] = {at, source.Behaviours()[i].get()};
+    }
+    for (std::size_t i = 0; i < copy.Children().size(); ++i) {
+        AddCopyOrigins(*source.Children()[i], *copy.Children()[i], at);
+    }
 }
 
 void ObjectBuilder::ReadName(const nlohmann::json& description, const JsonPointer& at,
@@ -193,6 +223,7 @@ void ObjectBuilder::AddBehaviours(const nlohmann::json& list, const JsonPointer&
         GameBehaviour& behaviour =
             object.AddBehaviour(type->create(), SceneObject::InitTiming::Later);
         _behaviours.push_back(&behaviour);
+        _origins[&behaviour] = {entryAt, nullptr};
         bool enabled = true;
         ReadKey(entry, entryAt, "enabled", enabled);
         behaviour.SetEnabled(enabled);

@@ -5,6 +5,9 @@
 // places a copy of each template instance; `ReadFields` then reads every behaviour's and
 // component's fields and every instance's overrides. Because nothing is read before
 // everything exists, a reference may name an object that comes later in the file.
+// `CheckObjects` then runs each behaviour class's own object check. A copy of a template
+// reports, at its instance, only what the template's own behaviour does not already report
+// in the template's file, so a template's fault is told once, where it can be mended.
 //
 // Object paths in the file are names joined by "/" from the top level of the same
 // document (a template's only top-level object is its root), so a template's paths mean
@@ -12,6 +15,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/data/JsonFieldReader.h"
@@ -37,10 +41,19 @@ public:
                        SceneObject* parent = nullptr);
     /// Second pass: every field and override of what `Build` made.
     void ReadFields();
+    /// Third pass: every object check of the behaviours built, once their fields are read.
+    void CheckObjects();
     /// Every behaviour built, in file order (the order they run Init in).
     const std::vector<GameBehaviour*>& Behaviours() const { return _behaviours; }
 
 private:
+    /// Where a behaviour was described: its own entry, or the template instance that
+    /// placed a copy of `original`.
+    struct Origin {
+        JsonPointer at;
+        const GameBehaviour* original = nullptr;
+    };
+
     SceneObject* Create(const nlohmann::json& description, const JsonPointer& at,
                         SceneObject* parent);
     SceneObject* Place(const nlohmann::json& description, const JsonPointer& at,
@@ -53,6 +66,8 @@ private:
     void AddShape(const nlohmann::json& description, const JsonPointer& at, SceneObject& object);
     void AddComponents(const nlohmann::json& list, const JsonPointer& at, SceneObject& object);
     void AddBehaviours(const nlohmann::json& list, const JsonPointer& at, SceneObject& object);
+    /// Records that the behaviours of `copy` were placed at `at` as copies of `source`'s.
+    void AddCopyOrigins(const SceneObject& source, const SceneObject& copy, const JsonPointer& at);
     void ApplyOverrides(const nlohmann::json& overrides, const JsonPointer& at, SceneObject& root);
     /// Reads `key` of `object` into `target` when it is there.
     template <class T>
@@ -86,6 +101,7 @@ private:
     JsonFieldReader _reader;
     std::vector<SceneObject*> _roots;
     std::vector<GameBehaviour*> _behaviours;
+    std::unordered_map<const GameBehaviour*, Origin> _origins;
     std::vector<std::function<void()>> _fieldReads;  // the second pass, in file order
 };
 

@@ -8,6 +8,8 @@
 
 namespace rt {
 
+class GameBehaviour;
+
 using JsonPointer = nlohmann::json::json_pointer;
 
 /// Where the loader's passes report faults while they read one file. Every log of one load
@@ -24,6 +26,10 @@ public:
     void Add(const JsonPointer& at, std::string message);
     /// A fault in the text itself, where there is no JSON to point into yet.
     void AddAt(int line, int column, std::string message);
+    /// What a behaviour class's own check says of `behaviour`, each message as
+    /// `<Class> on "<object path>": <message>`.
+    void AddFrom(const JsonPointer& at, const GameBehaviour& behaviour,
+                 const std::vector<std::string>& messages);
     /// Problems found earlier, in whichever files they were.
     void AddAll(const std::vector<DataProblem>& problems);
 

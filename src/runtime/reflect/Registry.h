@@ -3,8 +3,9 @@
 // The registry knows every behaviour class and data asset type by the name data uses.
 // Each game folder registers its classes in one explicit function; a name registered twice
 // is a programming fault and throws. A behaviour class brings its factory, its copy (for
-// clones), whether it listens for contacts, and the named operations that buttons and
-// animations call.
+// clones), whether it listens for contacts, the named operations that buttons and
+// animations call, and its own checks of the data it is loaded from; an asset type may
+// require every field and check itself too.
 
 #include <functional>
 #include <map>
@@ -36,6 +37,16 @@ struct NamedMethod {
 /// message is a data problem of that scene (a controller that needs a named object).
 using SceneCheck = std::function<std::vector<std::string>(const GameBehaviour&, const Scene&)>;
 
+/// A class's own check of the object it sits on and that object's children, run by the
+/// loader once fields are read, wherever the behaviour is loaded (a scene, a template, a
+/// placed copy of a template): each message is a data problem of the file that describes
+/// it (an enemy that needs a gun on a child).
+using ObjectCheck = std::function<std::vector<std::string>(const GameBehaviour&)>;
+
+/// An asset type's own check of one asset, run by the loader once the asset's fields are
+/// read and its references resolved (a reference that named nothing reads empty).
+using AssetCheck = std::function<std::vector<std::string>(const DataAsset&)>;
+
 struct BehaviourClass {
     std::string name;
     std::type_index type = typeid(void);
@@ -44,6 +55,7 @@ struct BehaviourClass {
     bool listensForContacts = false;
     std::vector<NamedMethod> methods;
     SceneCheck checkScene;
+    ObjectCheck checkObject;
 
     const NamedMethod* FindMethod(std::string_view methodName) const;
 };
@@ -51,6 +63,9 @@ struct BehaviourClass {
 struct AssetClass {
     std::string name;
     std::function<std::unique_ptr<DataAsset>()> create;
+    /// Whether an asset must give every field of its type, rather than keep defaults.
+    bool requireAllFields = false;
+    AssetCheck check;
 };
 
 struct ComponentClass {
@@ -97,8 +112,39 @@ public:
             return *this;
         }
 
+        /// Sets the check the loader runs on every behaviour of this class it builds.
+        ClassBuilder& CheckObject(std::function<std::vector<std::string>(const T&)> check) {
+            _class.checkObject = [check = std::move(check)](const GameBehaviour& b) {
+                return check(static_cast<const T&>(b));
+            };
+            return *this;
+        }
+
     private:
         BehaviourClass& _class;
+    };
+
+    template <class T>
+    class AssetBuilder {
+    public:
+        explicit AssetBuilder(AssetClass& c) : _class(c) {}
+
+        /// Makes the loader refuse an asset that leaves out any field of T.
+        AssetBuilder& RequireAllFields() {
+            _class.requireAllFields = true;
+            return *this;
+        }
+
+        /// Sets the check the loader runs on every asset of this type.
+        AssetBuilder& Check(std::function<std::vector<std::string>(const T&)> check) {
+            _class.check = [check = std::move(check)](const DataAsset& asset) {
+                return check(static_cast<const T&>(asset));
+            };
+            return *this;
+        }
+
+    private:
+        AssetClass& _class;
     };
 
     /// Registers behaviour class T under `name`.
@@ -120,11 +166,14 @@ public:
 
     /// Registers data asset type T under `name`.
     template <class T>
-    void AddAsset(std::string name) {
+    AssetBuilder<T> AddAsset(std::string name) {
         static_assert(std::is_base_of_v<DataAsset, T>);
-        if (!_assets.emplace(name, AssetClass{name, [] { return std::make_unique<T>(); }}).second) {
-            throw std::logic_error("asset type registered twice: " + name);
-        }
+        AssetClass type;
+        type.name = name;
+        type.create = [] { return std::make_unique<T>(); };
+        const auto [entry, added] = _assets.emplace(name, std::move(type));
+        if (!added) throw std::logic_error("asset type registered twice: " + name);
+        return AssetBuilder<T>(entry->second);
     }
 
     /// Registers component kind T (an audio source, a UI part) under `name`.

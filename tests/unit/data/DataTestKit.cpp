@@ -40,6 +40,26 @@ void Marker::Init() {
     InitLog().push_back(Object().Path());
 }
 
+std::vector<std::string> Turret::ObjectProblems(const Turret& turret) {
+    std::vector<std::string> problems;
+    if (turret.Object().Sprite() == nullptr) problems.push_back("needs a sprite");
+    const rt::SceneObject* barrel = turret.Object().FindChild("Barrel");
+    const Marker* marker = barrel != nullptr ? barrel->GetBehaviour<Marker>() : nullptr;
+    if (marker == nullptr) {
+        problems.push_back("needs a child \"Barrel\" carrying a Marker");
+    } else if (marker->value < turret.least) {
+        problems.push_back("the barrel's value " + std::to_string(marker->value) + " is below " +
+                           std::to_string(turret.least));
+    }
+    return problems;
+}
+
+std::vector<std::string> GunData::Problems(const GunData& gun) {
+    if (!gun.bullet) return {"needs a bullet template"};
+    if (gun.bullet.root->GetBehaviour<Marker>() != nullptr) return {};
+    return {"the root of bullet template \"" + gun.bullet.name + "\" carries no Marker"};
+}
+
 std::vector<std::string>& InitLog() {
     static std::vector<std::string> log;
     return log;
@@ -48,8 +68,10 @@ std::vector<std::string>& InitLog() {
 void RegisterAll(rt::Registry& registry) {
     registry.Add<Probe>("Probe");
     registry.Add<Marker>("Marker");
+    registry.Add<Turret>("Turret").CheckObject(&Turret::ObjectProblems);
     registry.AddAsset<EnemyData>("EnemyData");
     registry.AddAsset<BossData>("BossData");
+    registry.AddAsset<GunData>("GunData").RequireAllFields().Check(&GunData::Problems);
     registry.AddComponent<rt::Button>("Button");
 }
 

@@ -88,6 +88,32 @@ public:
     void Init() override;
 };
 
+/// A behaviour with an object check: it needs a sprite on its own object and a child
+/// "Barrel" carrying a Marker whose value is at least `least`.
+class Turret final : public rt::GameBehaviour {
+public:
+    int least = 0;
+
+    void VisitFields(rt::FieldVisitor& v) override { v.Field("least", least); }
+    static std::vector<std::string> ObjectProblems(const Turret& turret);
+};
+
+/// An asset type that must give every field, and whose bullet template's root must carry
+/// a Marker.
+class GunData final : public rt::DataAsset {
+public:
+    float rate = 1.0f;
+    int burst = 1;
+    rt::TemplateRef bullet;
+
+    void VisitFields(rt::FieldVisitor& v) override {
+        v.Field("rate", rate);
+        v.Field("burst", burst);
+        v.Field("bullet", bullet);
+    }
+    static std::vector<std::string> Problems(const GunData& gun);
+};
+
 /// "Path" or "Path:target=Other" per Init, in the order Init ran; cleared by each fixture.
 std::vector<std::string>& InitLog();
 
