@@ -1,20 +1,44 @@
 #include "enemies/EnemyBehaviours.h"
 
+#include <string>
+
 #include "enemies/BulletCannonData.h"
 #include "enemies/BulletCannonManager.h"
 #include "enemies/BulletController.h"
+#include "enemies/Enemy10Controller.h"
+#include "enemies/Enemy6Controller.h"
+#include "enemies/Enemy7Controller.h"
+#include "enemies/Enemy8Controller.h"
+#include "enemies/Enemy9Controller.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyData.h"
 #include "runtime/reflect/Registry.h"
 
 namespace game {
 
+namespace {
+
+// Every airborne kind is refused at load without its data or its gun child.
+template <class Kind>
+void AddEnemy(rt::Registry& registry, std::string name) {
+    registry.Add<Kind>(std::move(name)).CheckObject(&EnemyController::ObjectProblems);
+}
+
+}  // namespace
+
 void RegisterEnemyBehaviours(rt::Registry& registry) {
-    registry.AddAsset<EnemyData>("EnemyData");
-    registry.AddAsset<BulletCannonData>("BulletCannonData");
+    registry.AddAsset<EnemyData>("EnemyData").RequireAllFields();
+    registry.AddAsset<BulletCannonData>("BulletCannonData")
+        .RequireAllFields()
+        .Check(&BulletCannonData::Problems);
     registry.Add<BulletCannonManager>("BulletCannonManager");
     registry.Add<BulletController>("BulletController");
-    registry.Add<EnemyController>("EnemyController");
+    AddEnemy<EnemyController>(registry, "EnemyController");
+    AddEnemy<Enemy6Controller>(registry, "Enemy6Controller");
+    AddEnemy<Enemy7Controller>(registry, "Enemy7Controller");
+    AddEnemy<Enemy8Controller>(registry, "Enemy8Controller");
+    AddEnemy<Enemy9Controller>(registry, "Enemy9Controller");
+    AddEnemy<Enemy10Controller>(registry, "Enemy10Controller");
 }
 
 }  // namespace game
