@@ -39,4 +39,12 @@ struct Colour {
     }
 };
 
+/// Colour::Hex, short for palettes.
+constexpr Colour Hex(std::uint32_t rgb, float alpha = 1) {
+    return Colour::Hex(rgb, alpha);
+}
+
+/// Fully transparent: a band that leaves what is below showing.
+inline constexpr Colour Clear{};
+
 }  // namespace tools

@@ -53,24 +53,31 @@ float Bayer(int x, int y) {
 
 }  // namespace
 
-Paint Paint::Linear(Point from, Point to, std::vector<Colour> bands) {
+Paint Paint::Linear(Point from, Point to, Bands bands) {
     return {Pattern::Linear, from, to, std::move(bands)};
 }
 
-Paint Paint::Radial(Point centre, float radius, std::vector<Colour> bands) {
+Paint Paint::Radial(Point centre, float radius, Bands bands) {
     return {Pattern::Radial, centre, centre + Point{radius, 0}, std::move(bands)};
 }
 
-Paint Paint::Noise(float cell, std::vector<Colour> bands, std::uint32_t seed) {
+Paint Paint::Noise(float cell, Bands bands, std::uint32_t seed) {
     Paint paint{Pattern::Noise, {}, {}, std::move(bands), cell};
     paint.seed = seed;
     return paint;
 }
 
-Paint Paint::Stripes(Point from, Point to, float repeat, std::vector<Colour> bands) {
+Paint Paint::Stripes(Point from, Point to, float repeat, Bands bands) {
     Paint paint{Pattern::Linear, from, to, std::move(bands)};
     paint.repeat = repeat;
     return paint;
+}
+
+Paint Paint::Turned(Point centre, float degrees) const {
+    Paint turned = *this;
+    turned.from = from.Turned(centre, degrees);
+    turned.to = to.Turned(centre, degrees);
+    return turned;
 }
 
 Colour Paint::At(int x, int y, int width, int height) const {

@@ -8,6 +8,9 @@
 
 namespace tools {
 
+/// The colours a paint picks from, in the order its pattern runs.
+using Bands = std::vector<Colour>;
+
 /// What a layer fills its shape with: a pattern gives each pixel a value t from 0 to 1,
 /// and t picks one of a few colour bands. Banding instead of smooth blending, plus
 /// optional ordered dithering where bands meet, gives the sprites their pixel-art look.
@@ -20,7 +23,7 @@ struct Paint {
     Point from;
     Point to;
     /// The colours t picks from, spread evenly over 0 to 1.
-    std::vector<Colour> bands;
+    Bands bands;
     /// The noise pattern's largest cell in pixels; grain shares it.
     float cell = 8;
     /// How far value noise pushes t around (0 none, 1 across every band).
@@ -34,10 +37,13 @@ struct Paint {
     std::uint32_t seed = 1;
 
     static Paint Solid(Colour colour) { return {Pattern::Linear, {}, {}, {colour}}; }
-    static Paint Linear(Point from, Point to, std::vector<Colour> bands);
-    static Paint Radial(Point centre, float radius, std::vector<Colour> bands);
-    static Paint Noise(float cell, std::vector<Colour> bands, std::uint32_t seed);
-    static Paint Stripes(Point from, Point to, float repeat, std::vector<Colour> bands);
+    static Paint Linear(Point from, Point to, Bands bands);
+    static Paint Radial(Point centre, float radius, Bands bands);
+    static Paint Noise(float cell, Bands bands, std::uint32_t seed);
+    static Paint Stripes(Point from, Point to, float repeat, Bands bands);
+
+    /// The same paint turned `degrees` clockwise about `centre`, to go with a turned shape.
+    Paint Turned(Point centre, float degrees) const;
 
     /// The colour at pixel (`x`, `y`) of a `width` x `height` canvas. Noise repeats with
     /// the canvas, so a tile's opposite edges meet without a seam.

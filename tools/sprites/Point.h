@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace tools {
 
@@ -15,6 +16,20 @@ struct Point {
     Point operator*(float s) const { return {x * s, y * s}; }
     float Dot(Point o) const { return x * o.x + y * o.y; }
     float Length() const { return std::sqrt(Dot(*this)); }
+
+    /// The point `radius` from `centre` at `degrees` clockwise from straight up.
+    static Point Polar(Point centre, float radius, float degrees) {
+        const float a = degrees * std::numbers::pi_v<float> / 180.0f;
+        return {centre.x + radius * std::sin(a), centre.y - radius * std::cos(a)};
+    }
+
+    /// This point turned `degrees` clockwise about `centre`.
+    Point Turned(Point centre, float degrees) const {
+        const float a = degrees * std::numbers::pi_v<float> / 180.0f;
+        const Point d = *this - centre;
+        return {centre.x + d.x * std::cos(a) - d.y * std::sin(a),
+                centre.y + d.x * std::sin(a) + d.y * std::cos(a)};
+    }
 };
 
 }  // namespace tools

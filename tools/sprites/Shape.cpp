@@ -20,6 +20,25 @@ Shape Shape::Box(Point topLeft, Point bottomRight, float cornerRadius) {
     return {Kind::Box, {topLeft, bottomRight}, {cornerRadius, 0}, 0};
 }
 
+Shape Shape::Regular(Point centre, float radius, int sides, float degrees) {
+    std::vector<Point> corners;
+    for (int i = 0; i < sides; ++i) {
+        corners.push_back(Point::Polar(
+            centre, radius, degrees + 360.0f * static_cast<float>(i) / static_cast<float>(sides)));
+    }
+    return Polygon(std::move(corners));
+}
+
+Shape Shape::Turned(Point centre, float degrees) const {
+    Shape turned = *this;
+    if (kind == Kind::Box) {
+        turned =
+            Polygon({points[0], {points[1].x, points[0].y}, points[1], {points[0].x, points[1].y}});
+    }
+    for (Point& p : turned.points) p = p.Turned(centre, degrees);
+    return turned;
+}
+
 bool Shape::Covers(Point p) const {
     switch (kind) {
         case Kind::Ellipse: {

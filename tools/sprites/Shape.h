@@ -26,6 +26,13 @@ struct Shape {
     static Shape Polygon(std::vector<Point> corners);
     static Shape Line(Point from, Point to, float width);
     static Shape Box(Point topLeft, Point bottomRight, float cornerRadius = 0);
+    /// A polygon of `sides` equal sides with its corners `radius` from `centre`, the first
+    /// at `degrees` clockwise from straight up.
+    static Shape Regular(Point centre, float radius, int sides, float degrees = 0);
+
+    /// The same shape turned `degrees` clockwise about `centre`. An ellipse moves but keeps
+    /// its axes upright; a box becomes the polygon of its corners, losing their rounding.
+    Shape Turned(Point centre, float degrees) const;
 
     /// Whether `p` lies inside.
     bool Covers(Point p) const;

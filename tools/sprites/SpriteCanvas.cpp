@@ -24,6 +24,7 @@ Image SpriteCanvas::Render(const SpriteRecipe& recipe) {
     for (const SpriteRecipe::Layer& layer : recipe.layers) canvas.Draw(layer);
     if (recipe.rim > 0) canvas.Rim(recipe.rim);
     if (recipe.outline) canvas.Outline(*recipe.outline);
+    if (recipe.shadow) canvas.CastShadow(recipe.shadow->offset, recipe.shadow->colour);
     return canvas.ToImage();
 }
 
@@ -98,6 +99,21 @@ void SpriteCanvas::Outline(Colour colour) {
         }
     }
     _pixels = std::move(outlined);
+}
+
+void SpriteCanvas::CastShadow(Point offset, Colour colour) {
+    const int dx = static_cast<int>(std::lround(offset.x));
+    const int dy = static_cast<int>(std::lround(offset.y));
+    std::vector<Colour> shaded = _pixels;
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            if (!Open(x - dx, y - dy)) {
+                Colour& pixel = shaded[static_cast<std::size_t>(y * _width + x)];
+                pixel = pixel.Over(colour);
+            }
+        }
+    }
+    _pixels = std::move(shaded);
 }
 
 Colour SpriteCanvas::Bleed(int x, int y) const {

@@ -24,6 +24,9 @@ public:
     void Rim(float amount);
     /// Sets every transparent pixel beside (not only diagonally) the silhouette to `colour`.
     void Outline(Colour colour);
+    /// Lays `colour` beneath every pixel that a visible pixel `offset` away (rounded to
+    /// whole pixels) would cover if moved by it.
+    void CastShadow(Point offset, Colour colour);
 
     Colour At(int x, int y) const;
     /// The canvas in 8-bit RGBA. Transparent pixels take the colour of their visible

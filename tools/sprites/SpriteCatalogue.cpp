@@ -6,25 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+
+#include "EnemySprites.h"
 
 namespace tools {
 
 namespace {
-
-using Bands = std::vector<Colour>;
-
-constexpr Colour Hex(std::uint32_t rgb, float alpha = 1) {
-    return Colour::Hex(rgb, alpha);
-}
-
-constexpr Colour Clear{};
-
-/// A point `radius` from `centre` at `degrees` clockwise from straight up.
-Point Polar(Point centre, float radius, float degrees) {
-    const float a = degrees * std::numbers::pi_v<float> / 180.0f;
-    return {centre.x + radius * std::sin(a), centre.y - radius * std::cos(a)};
-}
 
 /// A number from 0 to 1 that depends only on `i` and `seed`: scatter that never changes.
 float Scatter(int i, std::uint32_t seed) {
@@ -72,7 +59,7 @@ SpriteRecipe Rock() {
     std::vector<Point> outline;
     for (int i = 0; i < 13; ++i) {
         const float radius = 11.5f + 3.0f * Scatter(i, 7);
-        outline.push_back(Polar({16, 16}, radius, static_cast<float>(i) * 360.0f / 13.0f));
+        outline.push_back(Point::Polar({16, 16}, radius, static_cast<float>(i) * 360.0f / 13.0f));
     }
     SpriteRecipe rock{
         .name = "demo/rock", .width = 32, .height = 32, .rim = 0.3f, .outline = Hex(0x251d16)};
@@ -154,14 +141,14 @@ SpriteRecipe Spark(int frame) {
     };
     for (int i = 0; f.smoke > 0 && i < 6; ++i) {
         const float angle = 30.0f + 60.0f * static_cast<float>(i) + 20.0f * Scatter(i, 3);
-        const Point puff = Polar(centre, f.core - 1.5f, angle);
+        const Point puff = Point::Polar(centre, f.core - 1.5f, angle);
         add(Shape::Disc(puff, f.smoke * (0.8f + 0.4f * Scatter(i, 5))),
             Paint::Radial(puff - Point{1, 1}, f.smoke * 1.4f, {Hex(0xb0a59c), Hex(0x857a74)}),
             0.8f);
     }
     for (int i = 0; f.rays > 0 && i < 8; ++i) {
         const float length = i % 2 == 0 ? f.rays : f.rays * 0.6f;
-        const Point tip = Polar(centre, length, static_cast<float>(i) * 45.0f);
+        const Point tip = Point::Polar(centre, length, static_cast<float>(i) * 45.0f);
         add(Shape::Line(centre, tip, i % 2 == 0 ? 2.5f : 1.5f),
             Paint::Radial(centre, length, fire));
     }
@@ -170,7 +157,7 @@ SpriteRecipe Spark(int frame) {
     for (int i = 0; f.sparks > 0 && i < 8; ++i) {
         const float angle = 22.5f + 45.0f * static_cast<float>(i);
         const float distance = f.sparks * (0.85f + 0.15f * Scatter(i, 11));
-        add(Shape::Disc(Polar(centre, distance, angle), i % 2 == 0 ? 1.5f : 1.0f),
+        add(Shape::Disc(Point::Polar(centre, distance, angle), i % 2 == 0 ? 1.5f : 1.0f),
             Paint::Solid(fire[1]));
     }
     return spark;
@@ -380,7 +367,7 @@ SpriteRecipe Blast(const BlastStyle& style, int frame) {
     const Bands& fire = style.fire[static_cast<std::size_t>(f.palette)];
     const Point centre{24, 24};
     const auto at = [&](float radius, float degrees) {
-        const Point p = Polar({0, 0}, radius, degrees);
+        const Point p = Point::Polar({0, 0}, radius, degrees);
         return centre + Point{p.x, p.y * style.squash};
     };
     const auto squashed = [&](float radius) { return Point{radius, radius * style.squash}; };
@@ -774,6 +761,8 @@ std::vector<SpriteRecipe> SpriteCatalogue::Game() {
         const auto frames = Blasts(style);
         sprites.insert(sprites.end(), frames.begin(), frames.end());
     }
+    const auto enemies = EnemySprites::Game();
+    sprites.insert(sprites.end(), enemies.begin(), enemies.end());
     return sprites;
 }
 

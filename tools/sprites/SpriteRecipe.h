@@ -10,8 +10,9 @@
 namespace tools {
 
 /// How to draw one sprite: layers painted in order, then a rim of light and shadow along
-/// the silhouette and a one-pixel outline around it. Sprites are data: a recipe names
-/// only shapes, paints and a few numbers, and the canvas does all the drawing.
+/// the silhouette, a one-pixel outline around it and a shadow cast beneath it. Sprites are
+/// data: a recipe names only shapes, paints and a few numbers, and the canvas does all the
+/// drawing.
 struct SpriteRecipe {
     struct Layer {
         Shape shape;
@@ -20,6 +21,18 @@ struct SpriteRecipe {
         /// the paint reflected too), for sprites that are symmetric left to right.
         bool mirror = false;
         float opacity = 1;
+
+        /// The layer turned `degrees` clockwise about `centre`, shape and paint together.
+        Layer Turned(Point centre, float degrees) const {
+            return {shape.Turned(centre, degrees), paint.Turned(centre, degrees), mirror, opacity};
+        }
+    };
+
+    /// A copy of the silhouette, outline included, laid beneath it and offset, as cast on
+    /// the ground by something standing on it.
+    struct Shadow {
+        Point offset;
+        Colour colour;
     };
 
     /// The region name: the PNG's path under the sprites folder without ".png".
@@ -32,6 +45,8 @@ struct SpriteRecipe {
     float rim = 0;
     /// The colour of the outline drawn on transparent pixels beside the silhouette.
     std::optional<Colour> outline{};
+    /// The shadow cast on the ground by a sprite that stands on it; none for the rest.
+    std::optional<Shadow> shadow{};
     /// Shapes wrap around the edges, so the sprite tiles without a seam.
     bool tiled = false;
 };
