@@ -6,12 +6,18 @@
 #include "enemies/BulletCannonManager.h"
 #include "enemies/BulletController.h"
 #include "enemies/Enemy10Controller.h"
+#include "enemies/Enemy1Controller.h"
+#include "enemies/Enemy2Controller.h"
+#include "enemies/Enemy3Controller.h"
+#include "enemies/Enemy4Controller.h"
+#include "enemies/Enemy5Controller.h"
 #include "enemies/Enemy6Controller.h"
 #include "enemies/Enemy7Controller.h"
 #include "enemies/Enemy8Controller.h"
 #include "enemies/Enemy9Controller.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyData.h"
+#include "enemies/FlightSteps.h"
 #include "runtime/reflect/Registry.h"
 
 namespace game {
@@ -24,6 +30,18 @@ void AddEnemy(rt::Registry& registry, std::string name) {
     registry.Add<Kind>(std::move(name)).CheckObject(&EnemyController::ObjectProblems);
 }
 
+// The kinds that flip or turn their drawing need it on a child "Sprite" as well.
+template <class Kind>
+void AddSpriteChildEnemy(rt::Registry& registry, std::string name) {
+    registry.Add<Kind>(std::move(name)).CheckObject([](const Kind& enemy) {
+        std::vector<std::string> problems = EnemyController::ObjectProblems(enemy);
+        for (std::string& problem : SpriteChildProblems(enemy.Object())) {
+            problems.push_back(std::move(problem));
+        }
+        return problems;
+    });
+}
+
 }  // namespace
 
 void RegisterEnemyBehaviours(rt::Registry& registry) {
@@ -34,6 +52,11 @@ void RegisterEnemyBehaviours(rt::Registry& registry) {
     registry.Add<BulletCannonManager>("BulletCannonManager");
     registry.Add<BulletController>("BulletController");
     AddEnemy<EnemyController>(registry, "EnemyController");
+    AddEnemy<Enemy1Controller>(registry, "Enemy1Controller");
+    AddEnemy<Enemy2Controller>(registry, "Enemy2Controller");
+    AddSpriteChildEnemy<Enemy3Controller>(registry, "Enemy3Controller");
+    AddSpriteChildEnemy<Enemy4Controller>(registry, "Enemy4Controller");
+    AddEnemy<Enemy5Controller>(registry, "Enemy5Controller");
     AddEnemy<Enemy6Controller>(registry, "Enemy6Controller");
     AddEnemy<Enemy7Controller>(registry, "Enemy7Controller");
     AddEnemy<Enemy8Controller>(registry, "Enemy8Controller");
