@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-// The sprite starts to turn a third of the way down the dive and stops after half a turn.
+// The sprite starts to turn 0.5 s into the dive and stops after half a turn.
 constexpr float TurnFromDegree = 30.0f;
 constexpr float TurnAngle = 180.0f;
 

@@ -9,9 +9,9 @@ namespace game {
 
 /// The diving bomber: it dives 15 units into the playfield and back out along half a sine
 /// in 3 seconds (deepest at 1.5 s), drifting sideways at 3 units a second towards the other
-/// side, then goes on out through the edge it came from. From a third of the way down the
-/// dive its drawn child "Sprite" turns half a turn, at 270 degrees a second, to face the
-/// climb out. Its gun fires by its data alone.
+/// side, then goes on out through the edge it came from. From 0.5 s into the dive its drawn
+/// child "Sprite" turns half a turn, at 270 degrees a second, to face the climb out. Its gun
+/// fires by its data alone.
 class Enemy3Controller final : public EnemyController {
 public:
     enum class MoveDirectionX { Left, Right };
