@@ -17,7 +17,10 @@
 #include "enemies/Enemy9Controller.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyData.h"
+#include "enemies/EnemyManager.h"
 #include "enemies/FlightSteps.h"
+#include "enemies/GroundEnemyController.h"
+#include "enemies/GroundManager.h"
 #include "runtime/reflect/Registry.h"
 
 namespace game {
@@ -51,6 +54,10 @@ void RegisterEnemyBehaviours(rt::Registry& registry) {
         .Check(&BulletCannonData::Problems);
     registry.Add<BulletCannonManager>("BulletCannonManager");
     registry.Add<BulletController>("BulletController");
+    registry.Add<EnemyManager>("EnemyManager");
+    registry.Add<GroundManager>("GroundManager");
+    registry.Add<GroundEnemyController>("GroundEnemyController")
+        .CheckObject(&GroundEnemyController::ObjectProblems);
     AddEnemy<EnemyController>(registry, "EnemyController");
     AddEnemy<Enemy1Controller>(registry, "Enemy1Controller");
     AddEnemy<Enemy2Controller>(registry, "Enemy2Controller");

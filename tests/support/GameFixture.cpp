@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/GameRegistration.h"
+#include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/data/JsonFieldWriter.h"
 #include "runtime/render/SpriteAnimation.h"
@@ -28,6 +29,11 @@ GameFixture::GameFixture() {
     loader = std::make_unique<rt::DataLoader>(
         registry, services, STRATOBLAST_TEST_DIR "/unit/game/data",
         [](const std::string& name) -> std::shared_ptr<const rt::AudioClip> {
+            // Music requests can be watched with clips named "Silent…"; no other clip exists.
+            if (name.starts_with("Silent")) {
+                return std::make_shared<const rt::AudioClip>(
+                    std::vector<float>(2 * rt::AudioClip::SampleRate, 0.0f));
+            }
             throw std::runtime_error("no clip " + name);
         });
 }

@@ -3,7 +3,8 @@
 // The game scene in miniature, loaded from tests/unit/game/data: a ship, a sky layer, the
 // labels, the fade panel, the scene's audio manager and the controller with eight empty
 // stages. Frames run the scene's Begin, Tick and removal steps at a fixed frame time, and
-// the record store lives in a fresh folder of its own.
+// the record store lives in a fresh folder of its own. Sound clips named "Silent…" are a
+// second of silence, so a test's own audio manager can be given music; no other clip exists.
 
 #include <gtest/gtest.h>
 
