@@ -56,4 +56,9 @@ void BulletCannonManager::Fire(float degree) {
     bullet.GetBehaviour<BulletController>()->degree = degree;
 }
 
+std::vector<std::string> BulletCannonManager::ObjectProblems(const BulletCannonManager& gun) {
+    if (gun._bulletCannonData) return {};
+    return {"_bulletCannonData names no BulletCannonData"};
+}
+
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "enemies/BulletCannonData.h"
 #include "runtime/scene/GameBehaviour.h"
@@ -29,6 +31,9 @@ public:
     float FireToPlayer();
     /// Fires one bullet at `degree`, exactly. Firing makes no sound.
     void Fire(float degree);
+
+    /// What a gun object lacks: its data.
+    static std::vector<std::string> ObjectProblems(const BulletCannonManager& gun);
 
 private:
     rt::AssetRef<BulletCannonData> _bulletCannonData;

@@ -1,6 +1,7 @@
 #include "enemies/Enemy3Controller.h"
 
 #include "enemies/FlightSteps.h"
+#include "enemies/Heading.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
 

@@ -52,9 +52,10 @@ void RegisterEnemyBehaviours(rt::Registry& registry) {
     registry.AddAsset<BulletCannonData>("BulletCannonData")
         .RequireAllFields()
         .Check(&BulletCannonData::Problems);
-    registry.Add<BulletCannonManager>("BulletCannonManager");
+    registry.Add<BulletCannonManager>("BulletCannonManager")
+        .CheckObject(&BulletCannonManager::ObjectProblems);
     registry.Add<BulletController>("BulletController");
-    registry.Add<EnemyManager>("EnemyManager");
+    registry.Add<EnemyManager>("EnemyManager").CheckObject(&EnemyManager::ObjectProblems);
     registry.Add<GroundManager>("GroundManager");
     registry.Add<GroundEnemyController>("GroundEnemyController")
         .CheckObject(&GroundEnemyController::ObjectProblems);

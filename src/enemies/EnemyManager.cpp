@@ -1,5 +1,6 @@
 #include "enemies/EnemyManager.h"
 
+#include "enemies/EnemyController.h"
 #include "game/GameManager.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
@@ -79,6 +80,14 @@ rt::Vec3 EnemyManager::EmergeLocalPosition() const {
                         ? random.Range(-RandomHalfWidth, RandomHalfWidth)
                         : own.x;
     return {x, own.y, 0.0f};
+}
+
+std::vector<std::string> EnemyManager::ObjectProblems(const EnemyManager& spawner) {
+    if (spawner._enemyTemplate.root != nullptr &&
+        spawner._enemyTemplate.root->GetBehaviour<EnemyController>() != nullptr) {
+        return {};
+    }
+    return {"_enemyTemplate names no airborne enemy (a template carrying an enemy controller)"};
 }
 
 }  // namespace game

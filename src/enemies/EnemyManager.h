@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/TemplateRef.h"
@@ -25,6 +27,9 @@ public:
     /// One phase a frame: waiting for the line, or emitting; gone once the wave is out.
     void Tick() override;
     void VisitFields(rt::FieldVisitor& v) override;
+
+    /// What a spawner lacks: an airborne enemy to clone.
+    static std::vector<std::string> ObjectProblems(const EnemyManager& spawner);
 
 private:
     /// The world y at or below which a waiting spawner attaches to the sky layer.

@@ -1,7 +1,5 @@
 #include "enemies/FlightSteps.h"
 
-#include <cmath>
-
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/SceneObject.h"
 
@@ -9,7 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr float DegreesToRadians = 0.017453292f;
 constexpr const char* SpriteChildName = "Sprite";
 
 }  // namespace
@@ -30,14 +27,6 @@ std::vector<std::string> SpriteChildProblems(const rt::SceneObject& enemy) {
     const rt::SceneObject* child = SpriteChild(enemy);
     if (child != nullptr && child->Sprite() != nullptr) return {};
     return {std::string("it needs a child \"") + SpriteChildName + "\" carrying its sprite"};
-}
-
-float CosDegrees(float degree) {
-    return std::cos(degree * DegreesToRadians);
-}
-
-float SinDegrees(float degree) {
-    return std::sin(degree * DegreesToRadians);
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 // The small steps that the flight patterns of the airborne kinds share, beside the rules of
 // aim and heading in Heading.h: a move at a velocity along the enemy's own axes, the
-// upside-down look of an enemy that flies up, the drawn child "Sprite" that some kinds flip
-// and turn, and the sine and cosine of an angle in degrees.
+// upside-down look of an enemy that flies up, and the drawn child "Sprite" that some kinds
+// flip and turn.
 
 #include <string>
 #include <vector>
@@ -24,7 +24,5 @@ void FlipSprite(rt::SceneObject& object);
 rt::SceneObject* SpriteChild(const rt::SceneObject& enemy);
 /// What a kind that flips or turns its drawn child lacks: a child "Sprite" with a sprite.
 std::vector<std::string> SpriteChildProblems(const rt::SceneObject& enemy);
-float CosDegrees(float degree);
-float SinDegrees(float degree);
 
 }  // namespace game

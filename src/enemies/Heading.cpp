@@ -24,9 +24,16 @@ float AngleOfPlayer(const rt::SceneObject& object) {
 }
 
 void MoveAlong(rt::SceneObject& object, float degree, float speed, float deltaTime) {
-    const float radians = degree * DegreesToRadians;
     object.Translate(
-        {std::cos(radians) * speed * deltaTime, std::sin(radians) * speed * deltaTime, 0.0f});
+        {CosDegrees(degree) * speed * deltaTime, SinDegrees(degree) * speed * deltaTime, 0.0f});
+}
+
+float CosDegrees(float degree) {
+    return std::cos(degree * DegreesToRadians);
+}
+
+float SinDegrees(float degree) {
+    return std::sin(degree * DegreesToRadians);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 // The two rules of aim and flight that guns, bullets and every heading-flying enemy share:
 // the angle at which an object sees a point, worked out in the object's own frame, and a
-// move along a heading in that same frame.
+// move along a heading in that same frame; and the sine and cosine of angles in degrees
+// that every flight pattern takes.
 
 #include "runtime/core/Vec3.h"
 
@@ -21,5 +22,7 @@ float AngleOfPlayer(const rt::SceneObject& object);
 /// Moves `object` along its own axes by `speed` units a second along `degree`, for
 /// `deltaTime` seconds.
 void MoveAlong(rt::SceneObject& object, float degree, float speed, float deltaTime);
+float CosDegrees(float degree);
+float SinDegrees(float degree);
 
 }  // namespace game

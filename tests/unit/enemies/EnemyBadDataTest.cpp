@@ -31,6 +31,10 @@ TEST_F(EnemyBadDataTest, EachFaultIsNamedWithItsFileAndPointer) {
          "/fields", "missing field \"_score\""},
         {"gun data without a hit rate", [&] { bad.Asset("HalfGun"); }, "HalfGun.json", "/fields",
          "missing field \"_hitRate\""},
+        {"a turret without a sprite", [&] { bad.Template("BareTurret"); }, "BareTurret.json",
+         "/object/behaviours/0", "needs a sprite"},
+        {"a spawner with nothing to spawn", [&] { bad.Template("EmptySpawner"); },
+         "EmptySpawner.json", "/object/behaviours/0", "names no airborne enemy"},
         {"a bullet without its behaviour", [&] { bad.Asset("GunOfBareBullets"); },
          "GunOfBareBullets.json", "/fields", "carries no BulletController"},
     };
