@@ -105,6 +105,17 @@ TEST_F(EnemySpawnerTest, TheMarkerSpriteIsRemovedAtBegin) {
     EXPECT_EQ(spawner.Parent(), carrier);
 }
 
+// Random draws that stay in [low, high] and come within a unit of both ends.
+void ExpectSpread(const std::vector<float>& values, float low, float high) {
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    for (const float v : values) {
+        EXPECT_GE(v, low);
+        EXPECT_LE(v, high);
+    }
+    EXPECT_LT(*least, low + 1.0f);
+    EXPECT_GT(*most, high - 1.0f);
+}
+
 // A wave of 100 enemies, one a frame (interval 0), from a spawner placed on its line;
 // side waves also name the border their enemies emerge on.
 struct Wave {
@@ -136,17 +147,12 @@ protected:
 TEST_P(RandomWaveTest, FrontAndBackEnemiesEmergeAtTheSpawnersHeightAndARandomXWithinFive) {
     const std::vector<rt::Vec3> places = Places();
     ASSERT_EQ(places.size(), 100u);
-    float low = 5.0f;
-    float high = -5.0f;
+    std::vector<float> xs;
     for (const rt::Vec3 p : places) {
         EXPECT_EQ(p.y, GetParam().lineY);
-        EXPECT_GE(p.x, -5.0f);
-        EXPECT_LE(p.x, 5.0f);
-        low = std::min(low, p.x);
-        high = std::max(high, p.x);
+        xs.push_back(p.x);
     }
-    EXPECT_LT(low, -4.0f);
-    EXPECT_GT(high, 4.0f);
+    ExpectSpread(xs, -5.0f, 5.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontAndBack, RandomWaveTest,
@@ -159,17 +165,12 @@ class SideWaveTest : public RandomWaveTest {};
 TEST_P(SideWaveTest, SideEnemiesEmergeOnTheSideBorderAtARandomYFromMinusFiveToSix) {
     const std::vector<rt::Vec3> places = Places();
     ASSERT_EQ(places.size(), 100u);
-    float low = 6.0f;
-    float high = -5.0f;
+    std::vector<float> ys;
     for (const rt::Vec3 p : places) {
         EXPECT_EQ(p.x, GetParam().sideX);
-        EXPECT_GE(p.y, -5.0f);
-        EXPECT_LE(p.y, 6.0f);
-        low = std::min(low, p.y);
-        high = std::max(high, p.y);
+        ys.push_back(p.y);
     }
-    EXPECT_LT(low, -4.0f);
-    EXPECT_GT(high, 5.0f);
+    ExpectSpread(ys, -5.0f, 6.0f);
     // On the border line itself the border check keeps them.
     Run(4 * Step, Step);
     EXPECT_EQ(Enemies().size(), 100u);
