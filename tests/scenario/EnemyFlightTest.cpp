@@ -31,8 +31,8 @@ constexpr double Tolerance = 0.02;
 
 struct Sample {
     long long frame;
-    double x, y;        // in the sky layer
-    double wx, wy;      // in the world
+    double x, y;         // in the sky layer
+    double wx, wy;       // in the world
     std::string status;  // the kind's _moveStatus, where it has one
 };
 
@@ -41,7 +41,9 @@ struct Flight {
     std::vector<Sample> samples;
 };
 
-double Number(const json& value) { return value.get<double>(); }
+double Number(const json& value) {
+    return value.get<double>();
+}
 
 // The side an enemy came from, told by where it was placed.
 std::string SideOf(const Sample& emerged) {
@@ -55,10 +57,10 @@ protected:
     static void SetUpTestSuite() {
         TempFolder folder;
         const std::string dump = (folder.Path() / "dump.jsonl").string();
-        const ProcessResult run = RunProcess(
-            Game, {"--headless", "--data", GameData, "--scene", "GameScene", "--stage", "1",
-                   "--seed", "3", "--save-dir", (folder.Path() / "save").string(), "--frames",
-                   "9300", "--dump", dump, "--dump-tags", "Enemy,Player"});
+        const ProcessResult run =
+            RunProcess(Game, {"--headless", "--data", GameData, "--scene", "GameScene", "--stage",
+                              "1", "--seed", "3", "--save-dir", (folder.Path() / "save").string(),
+                              "--frames", "9300", "--dump", dump, "--dump-tags", "Enemy,Player"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         for (const json& line : ParseDump(ReadFile(dump))) Read(line);
     }
@@ -74,9 +76,8 @@ protected:
             Flight& flight = flights[object["id"].get<long long>()];
             flight.kind = std::stoi(name.substr(5));  // "EnemyN(Clone)"
             const json& fields = object["fields"].begin().value();
-            flight.samples.push_back({frame, Number(object["local"][0]),
-                                      Number(object["local"][1]), Number(object["pos"][0]),
-                                      Number(object["pos"][1]),
+            flight.samples.push_back({frame, Number(object["local"][0]), Number(object["local"][1]),
+                                      Number(object["pos"][0]), Number(object["pos"][1]),
                                       fields.contains("_moveStatus") ? fields["_moveStatus"] : ""});
         }
     }
@@ -158,10 +159,10 @@ TEST_F(EnemyFlight, FixedPathsKeepToTheirRulesFromTheirEmergePoint) {
         for (const Sample& sample : std::span(flight.samples).subspan(1)) {
             const auto [x, y] =
                 PathOf(flight.kind, start, static_cast<int>(sample.frame - start.frame));
-            ASSERT_NEAR(sample.x, x, Tolerance) << "Enemy" << flight.kind << " #" << id << " frame "
-                                                << sample.frame;
-            ASSERT_NEAR(sample.y, y, Tolerance) << "Enemy" << flight.kind << " #" << id << " frame "
-                                                << sample.frame;
+            ASSERT_NEAR(sample.x, x, Tolerance)
+                << "Enemy" << flight.kind << " #" << id << " frame " << sample.frame;
+            ASSERT_NEAR(sample.y, y, Tolerance)
+                << "Enemy" << flight.kind << " #" << id << " frame " << sample.frame;
         }
         ++checked;
     }
