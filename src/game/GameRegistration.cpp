@@ -1,5 +1,6 @@
 #include "game/GameRegistration.h"
 
+#include "bosses/BossBehaviours.h"
 #include "enemies/EnemyBehaviours.h"
 #include "game/GameBehaviours.h"
 #include "player/PlayerBehaviours.h"
@@ -13,6 +14,7 @@ void RegisterGame(rt::Registry& registry) {
     RegisterGameBehaviours(registry);
     RegisterPlayerBehaviours(registry);
     RegisterEnemyBehaviours(registry);
+    RegisterBossBehaviours(registry);
     RegisterScreenBehaviours(registry);
 }
 
