@@ -30,12 +30,14 @@ GameFixture::GameFixture() {
         registry, services, STRATOBLAST_TEST_DIR "/unit/game/data",
         [](const std::string& name) -> std::shared_ptr<const rt::AudioClip> {
             // Music requests can be watched with clips named "Silent…"; no other clip exists.
-            if (name.starts_with("Silent")) {
-                return std::make_shared<const rt::AudioClip>(
-                    std::vector<float>(2 * rt::AudioClip::SampleRate, 0.0f));
-            }
+            if (name.starts_with("Silent")) return SilentClip();
             throw std::runtime_error("no clip " + name);
         });
+}
+
+std::shared_ptr<const rt::AudioClip> GameFixture::SilentClip() {
+    return std::make_shared<const rt::AudioClip>(
+        std::vector<float>(2 * rt::AudioClip::SampleRate, 0.0f));
 }
 
 GameFixture::~GameFixture() {
@@ -47,10 +49,20 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::Load(int difficulty, int stage) {
+    LoadScene("Game", difficulty, stage);
+}
+
+void GameFixture::LoadShipped(int difficulty, int stage) {
+    loader = std::make_unique<rt::DataLoader>(registry, services, STRATOBLAST_TEST_DIR "/../data",
+                                              [](const std::string&) { return SilentClip(); });
+    LoadScene("GameScene", difficulty, stage);
+}
+
+void GameFixture::LoadScene(const std::string& name, int difficulty, int stage) {
     game::SelectManager::SetSelectedDifficulty(
         static_cast<game::SelectManager::Difficulty>(difficulty));
     game::SelectManager::SetSelectedStage(stage);
-    loader->LoadScene(scene, "Game");
+    loader->LoadScene(scene, name);
     manager = scene.Find("GameManager")->GetBehaviour<game::GameManager>();
 }
 

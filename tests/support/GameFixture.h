@@ -20,6 +20,10 @@
 #include "runtime/scene/Scene.h"
 #include "runtime/store/RecordStore.h"
 
+namespace rt {
+class AudioClip;
+}
+
 namespace gametest {
 
 class GameFixture : public ::testing::Test {
@@ -29,6 +33,8 @@ protected:
 
     /// Loads the scene under the selection (difficulty 0 Easy … 2 Hard, 1-based stage).
     void Load(int difficulty = 1, int stage = 1);
+    /// Loads the game's own scene from the shipped data, every sound in it silent.
+    void LoadShipped(int difficulty = 1, int stage = 1);
     /// One frame of `dt` seconds of raw time.
     void Frame(double dt = 1.0 / 60.0);
     /// Frames until `seconds` of raw time have passed.
@@ -48,6 +54,9 @@ protected:
 
     /// Writes a record as a previous run would have left it.
     void StoreRecord(const std::string& key, int value);
+
+    static std::shared_ptr<const rt::AudioClip> SilentClip();
+    void LoadScene(const std::string& name, int difficulty, int stage);
 
     std::filesystem::path saveDir;
     rt::Registry registry;
