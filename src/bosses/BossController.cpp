@@ -1,5 +1,7 @@
 #include "bosses/BossController.h"
 
+#include <cmath>
+
 #include "game/GameManager.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Scene.h"
@@ -11,8 +13,7 @@ namespace game {
 
 namespace {
 
-// The come-in starts this far above the top border and ends at this height.
-constexpr float ComeInHeight = 2.0f;
+// The come-in ends at this height.
 constexpr float AttackY = 5.0f;
 constexpr float StartRangeX = 3.0f;
 // The destruction: an explosion each time this much time passes, scattered this far about
@@ -22,6 +23,7 @@ constexpr float ExplosionSpread = 1.5f;
 constexpr float FadeSpeed = 0.2f;
 // A sweep that reached a side is put back this far inside it.
 constexpr float TurnInset = 0.1f;
+constexpr const char* CoreTag = "BossCore";
 
 }  // namespace
 
@@ -82,7 +84,12 @@ std::vector<std::string> BossController::ObjectProblems(const BossController& bo
     if (core == nullptr || core->kind != rt::TriggerShape::Kind::Circle) {
         problems.push_back("it needs a circle shape on its own object for its core");
     }
+    if (!boss.Object().CompareTag(CoreTag)) {
+        problems.push_back(std::string("its object needs the tag \"") + CoreTag +
+                           "\" for the ship's shots to reach its core");
+    }
     if (boss.Object().Sprite() == nullptr) problems.push_back("it needs a sprite to fade");
+    for (std::string& problem : boss.WeaponProblems()) problems.push_back(std::move(problem));
     return problems;
 }
 
@@ -106,6 +113,11 @@ bool BossController::Move() {
     }
     _deltaMove = t;
     return true;
+}
+
+void BossController::Sway() {
+    const rt::Clock& clock = Runtime().clock;
+    Object().Translate({0.0f, std::sin(clock.Time()) * clock.DeltaTime(), 0.0f});
 }
 
 bool BossController::Wait(float waitTime) {

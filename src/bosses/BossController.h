@@ -24,6 +24,8 @@ public:
     static constexpr float MoveTimeRangeMin = 1.0f;
     static constexpr float MoveTimeRangeMax = 2.0f;
     static constexpr float RangeX = 6.0f;
+    /// A boss starts its come-in this far above the top border, out of sight.
+    static constexpr float ComeInHeight = 2.0f;
 
     /// Places the boss above the top border at a random x.
     void Begin() override;
@@ -35,12 +37,19 @@ public:
     /// being destroyed. A boss already being destroyed takes no further hits.
     bool Hit(int damge);
 
-    /// What a boss object lacks: a circle shape for its core and a sprite to fade.
+    /// What a boss object lacks: a circle shape for its core, the core's tag, a sprite to
+    /// fade, and whatever its kind's weapons lack.
     static std::vector<std::string> ObjectProblems(const BossController& boss);
 
 protected:
     /// The kind's frame of attack, called once a frame after the come-in.
     virtual void Attack() {}
+    /// What the kind's weapon templates lack for the load check; a kind without weapons of
+    /// its own lacks nothing.
+    virtual std::vector<std::string> WeaponProblems() const { return {}; }
+    /// The bob every kind starts its Attack with: a move by (0, sin(running time) x frame
+    /// time), so the boss rises and falls by 2 over about 6.28 seconds.
+    void Sway();
     /// One frame of the current sweep; false on the frame its time runs out.
     bool Move();
     /// One frame of a pause of `waitTime` seconds; false on the frame it ends, by which the

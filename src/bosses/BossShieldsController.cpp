@@ -8,6 +8,8 @@ namespace game {
 
 namespace {
 
+constexpr const char* ShieldTag = "BossShield";
+
 bool IsUnder(const rt::SceneObject& object, const rt::SceneObject& ancestor) {
     for (const rt::SceneObject* o = &object; o != nullptr; o = o->Parent()) {
         if (o == &ancestor) return true;
@@ -47,9 +49,12 @@ std::vector<std::string> BossShieldsController::ObjectProblems(
     std::vector<std::string> problems;
     for (std::size_t i = 0; i < shields.bossShield.size(); ++i) {
         const rt::SceneObject* shield = shields.bossShield[i].Get();
+        const std::string entry = "bossShield/" + std::to_string(i);
         if (shield == nullptr || !IsUnder(*shield, boss->Object())) {
-            problems.push_back("bossShield/" + std::to_string(i) +
-                               " names no object under the boss");
+            problems.push_back(entry + " names no object under the boss");
+        } else if (shield->Shape() == nullptr || !shield->CompareTag(ShieldTag)) {
+            problems.push_back(entry + " needs a shape and the tag \"" + ShieldTag +
+                               "\" for the ship's shots to reach it");
         }
     }
     return problems;

@@ -26,7 +26,8 @@ public:
     /// does nothing.
     virtual bool Hit(int damge);
 
-    /// What a shield set lacks: a boss above it, and shields that all lie under that boss.
+    /// What a shield set lacks: a boss above it, and shields that all lie under that boss,
+    /// each with a shape and the tag "BossShield".
     static std::vector<std::string> ObjectProblems(const BossShieldsController& shields);
 
 private:
