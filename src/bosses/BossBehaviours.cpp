@@ -5,6 +5,10 @@
 #include "bosses/BossController.h"
 #include "bosses/BossManager.h"
 #include "bosses/BossShieldsController.h"
+#include "bosses/LaserController.h"
+#include "bosses/PlasmaCannonController.h"
+#include "bosses/RingLaserController.h"
+#include "bosses/WaveCannonController.h"
 #include "runtime/reflect/Registry.h"
 
 namespace game {
@@ -24,6 +28,11 @@ void RegisterBossBehaviours(rt::Registry& registry) {
     registry.Add<BossShieldsController>("BossShieldsController")
         .CheckObject(&BossShieldsController::ObjectProblems);
     AddBoss<BossController>(registry, "BossController");
+    registry.Add<LaserController>(LaserController::ClassName);
+    registry.Add<WaveCannonController>(WaveCannonController::ClassName);
+    registry.Add<PlasmaCannonController>(PlasmaCannonController::ClassName)
+        .CheckObject(&PlasmaCannonController::ObjectProblems);
+    registry.Add<RingLaserController>(RingLaserController::ClassName);
 }
 
 }  // namespace game
