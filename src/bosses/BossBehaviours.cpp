@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "bosses/Boss2Controller.h"
+#include "bosses/Boss4Controller.h"
+#include "bosses/Boss8Controller.h"
 #include "bosses/BossController.h"
 #include "bosses/BossManager.h"
 #include "bosses/BossShieldsController.h"
@@ -28,6 +31,9 @@ void RegisterBossBehaviours(rt::Registry& registry) {
     registry.Add<BossShieldsController>("BossShieldsController")
         .CheckObject(&BossShieldsController::ObjectProblems);
     AddBoss<BossController>(registry, "BossController");
+    AddBoss<Boss2Controller>(registry, "Boss2Controller");
+    AddBoss<Boss4Controller>(registry, "Boss4Controller");
+    AddBoss<Boss8Controller>(registry, "Boss8Controller");
     registry.Add<LaserController>(LaserController::ClassName);
     registry.Add<WaveCannonController>(WaveCannonController::ClassName);
     registry.Add<PlasmaCannonController>(PlasmaCannonController::ClassName)
