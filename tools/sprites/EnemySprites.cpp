@@ -6,11 +6,11 @@
 // colours cyan and yellow; turrets are muted to sit on the ground under the aircraft.
 #include "EnemySprites.h"
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 #include <vector>
+
+#include "SpriteParts.h"
 
 namespace tools {
 
@@ -31,60 +31,6 @@ struct Livery {
     Colour trim;
     Colour outline;
 };
-
-/// A part shaded from `light` to `dark` along a straight line; `mirror` draws it on both
-/// sides of the centre line.
-Layer Plate(Shape shape, Point light, Point dark, const Bands& bands, bool mirror = true) {
-    return {std::move(shape), Paint::Linear(light, dark, bands), mirror};
-}
-
-/// A rounded hull half: light along the centre line at `centre`, dark at its edge `edge`.
-Layer Hull(std::vector<Point> half, float centre, float edge, const Bands& bands) {
-    return Plate(Shape::Polygon(std::move(half)), {centre, 0}, {edge, 0}, bands);
-}
-
-/// A glassy dome (canopy, eye, sensor) with its highlight toward the light.
-Layer Lens(Point centre, Point radii, const Bands& bands, bool mirror = false) {
-    const float reach = std::max(radii.x, radii.y);
-    return {Shape::Ellipse(centre, radii),
-            Paint::Radial(centre - Point{radii.x, radii.y} * 0.45f, reach * 1.7f, bands), mirror};
-}
-
-/// An engine's exhaust: hottest at the nozzle, fading to its tip up the screen.
-Layer Flame(Point nozzle, Point radii, const Bands& bands, bool mirror = true) {
-    return {Shape::Ellipse(nozzle - Point{0, radii.y * 0.5f}, radii),
-            Paint::Radial(nozzle, radii.y * 1.4f, bands), mirror};
-}
-
-/// A gun barrel from `breech` to `muzzle`, shaded across like a tube lit from the left.
-Layer Barrel(Point breech, Point muzzle, float width, const Bands& bands, bool mirror = true) {
-    const Point along = muzzle - breech;
-    Point across = Point{-along.y, along.x} * (width / 2 / along.Length());
-    if (across.x < 0) across = across * -1;
-    const Point mid = (breech + muzzle) * 0.5f;
-    return {Shape::Line(breech, muzzle, width), Paint::Linear(mid - across, mid + across, bands),
-            mirror};
-}
-
-Layer Fill(Shape shape, Colour colour, bool mirror = false) {
-    return {std::move(shape), Paint::Solid(colour), mirror};
-}
-
-/// One-pixel lights or rivets with their top-left corners at `at`, and their mirror
-/// images unless `mirror` is false.
-void Dots(SpriteRecipe& recipe, std::initializer_list<Point> at, Colour colour,
-          bool mirror = true) {
-    for (const Point p : at)
-        recipe.layers.push_back(Fill(Shape::Box(p, p + Point{1, 1}), colour, mirror));
-}
-
-/// `layer` and its copies turned by equal steps about `centre`, `count` in all.
-void Around(SpriteRecipe& recipe, const Layer& layer, Point centre, int count) {
-    for (int i = 0; i < count; ++i) {
-        recipe.layers.push_back(
-            layer.Turned(centre, 360.0f * static_cast<float>(i) / static_cast<float>(count)));
-    }
-}
 
 SpriteRecipe Craft(const char* name, int width, int height, const Livery& livery) {
     return {

@@ -44,6 +44,12 @@ bool SpriteCanvas::Covers(const SpriteRecipe::Layer& layer, Point p) const {
     return false;
 }
 
+bool SpriteCanvas::Inside(const SpriteRecipe::Layer& layer, int x, int y) const {
+    const Point p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    return Covers(layer, p) ||
+           (layer.mirror && Covers(layer, {static_cast<float>(_width) - p.x, p.y}));
+}
+
 void SpriteCanvas::Draw(const SpriteRecipe::Layer& layer) {
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
@@ -56,7 +62,11 @@ void SpriteCanvas::Draw(const SpriteRecipe::Layer& layer) {
                 }
                 paintX = _width - 1 - x;
             }
-            Colour colour = layer.paint.At(paintX, y, _width, _height);
+            // A part and its reflection that meet on the centre line share one seamless edge.
+            const bool border =
+                layer.edge && (!Inside(layer, x - 1, y) || !Inside(layer, x + 1, y) ||
+                               !Inside(layer, x, y - 1) || !Inside(layer, x, y + 1));
+            Colour colour = border ? *layer.edge : layer.paint.At(paintX, y, _width, _height);
             colour.a *= layer.opacity;
             Colour& pixel = _pixels[static_cast<std::size_t>(y * _width + x)];
             pixel = colour.Over(pixel);

@@ -36,6 +36,8 @@ public:
 
 private:
     bool Covers(const SpriteRecipe::Layer& layer, Point p) const;
+    /// Whether the layer covers the centre of pixel (x, y), itself or by its reflection.
+    bool Inside(const SpriteRecipe::Layer& layer, int x, int y) const;
     /// The alpha-weighted colour of the pixels around (x, y), fully transparent.
     Colour Bleed(int x, int y) const;
     /// Whether (x, y) is off the canvas or mostly transparent.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "BossSprites.h"
 #include "EnemySprites.h"
 
 namespace tools {
@@ -763,6 +764,8 @@ std::vector<SpriteRecipe> SpriteCatalogue::Game() {
     }
     const auto enemies = EnemySprites::Game();
     sprites.insert(sprites.end(), enemies.begin(), enemies.end());
+    const auto bosses = BossSprites::Game();
+    sprites.insert(sprites.end(), bosses.begin(), bosses.end());
     return sprites;
 }
 

@@ -21,10 +21,15 @@ struct SpriteRecipe {
         /// the paint reflected too), for sprites that are symmetric left to right.
         bool mirror = false;
         float opacity = 1;
+        /// When set, the shape's border pixels (those with a side on a pixel outside it) take
+        /// this colour instead of the paint: a seam that keeps a part apart from the parts it
+        /// lies on, the way the outline keeps the whole sprite apart from what is behind it.
+        std::optional<Colour> edge{};
 
         /// The layer turned `degrees` clockwise about `centre`, shape and paint together.
         Layer Turned(Point centre, float degrees) const {
-            return {shape.Turned(centre, degrees), paint.Turned(centre, degrees), mirror, opacity};
+            return {shape.Turned(centre, degrees), paint.Turned(centre, degrees), mirror, opacity,
+                    edge};
         }
     };
 
