@@ -6,8 +6,9 @@
 // Weapon mounts sit where the bosses' weapons leave them, in pixels from the sprite's
 // top-left corner (the sprite's centre is the boss's position): a laser emitter's lens, a
 // wave muzzle's mouth and a plasma nozzle's tip are the very points the weapons appear at.
-// Weapons are drawn in hot colours round a white centre and ringed dark, so they read on
-// pale snow and cloud and on dark lava and space alike.
+// Weapons are drawn in hot colours round a white centre and ringed dark (the wave beam by
+// its own deep blue rim), so they read on pale snow and cloud and on dark lava and space
+// alike.
 #include "BossSprites.h"
 
 #include <string>
