@@ -13,10 +13,15 @@ less time. Everything rides under the stage's "Ground" object, which scrolls dow
   attaches at -7.5, so its spawner sits at -7.5 + BASE_SPEED x time; a turret comes on
   screen at 7.5 and sits a little above it, at 8 + BASE_SPEED x time.
 
+The boss marker is placed by scroll, not by time: it reaches the top border when the
+ground has scrolled BOSS_MARK, after the stage music has faded (from 490, five seconds) and
+the boss music has started (at 510 or at the end of the fade, whichever is later), and
+before the stage content is removed at 530.
+
 StageN.json holds: the Ground object with its GroundManager (speed,
 sideways rate, stage and boss music), the tiled scenery (template GroundN, written by
-tools/make_grounds.py), the turrets and the wave spawners (template EnemySpawner with its
-EnemyManager fields as overrides). Change a timetable here and run the script again; the
+tools/make_grounds.py), the turrets, the wave spawners (template EnemySpawner with its
+EnemyManager fields as overrides) and the boss marker (template BossMarker bringing BossN). Change a timetable here and run the script again; the
 stage templates are never edited by hand. The standard library is all it needs.
 """
 
@@ -29,6 +34,10 @@ TURRET_START = 8.0  # a turret waits just above the top of the playfield
 
 BASE_SPEED = 3.0  # the scroll speed the timetables are written for
 FADE_MARK = 490  # GroundManager: the scroll at which the stage music fades
+BOSS_MARK = 516  # the scroll at which the marker brings the boss in
+BOSS_MUSIC_MARK = 510  # GroundManager: the boss music starts here, once the fade is over
+REMOVE_MARK = 530  # GroundManager: the stage content goes here
+FADE_SECONDS = 5  # AudioManager: a fade from full volume at 0.2 a second
 
 WIDTH_RATE = 0.7  # keeps the ground's edge off screen over the ship's whole move range
 STAGE_MUSIC = 0
@@ -120,11 +129,20 @@ def turret(index, entry):
     }
 
 
+def boss_marker(number_):
+    return {
+        "template": "BossMarker",
+        "pos": [0, FRONT_LINE + BOSS_MARK],
+        "overrides": {"BossManager": {"_bossTemplate": f"Boss{number_}"}},
+    }
+
+
 def stage_template(number_, ground, speed):
     name = f"Stage{number_}"
     children = [{"template": ground, "name": "Tiles"}]
     children += [turret(i, t) for i, t in enumerate(TURRETS, 1)]
     children += [spawner(i, w) for i, w in enumerate(WAVES, 1)]
+    children.append(boss_marker(number_))
     manager = {
         "type": "GroundManager",
         "fields": {
@@ -166,10 +184,15 @@ def write_template(folder, name, template):
 
 
 def check_course():
-    """Every wave and turret must come before the music fades, or it is never seen."""
+    """Every wave and turret must come before the music fades, or it is never seen, and
+    every boss after its music has started and before its stage is removed."""
     for time, template, *_ in WAVES + TURRETS:
         if TURRET_START + BASE_SPEED * time >= FADE_MARK:
             raise SystemExit(f"{template} at {time} s comes after the fade mark")
+    for number_, _, speed in STAGES:
+        music = max(BOSS_MUSIC_MARK, FADE_MARK + FADE_SECONDS * speed)
+        if not music < BOSS_MARK < REMOVE_MARK:
+            raise SystemExit(f"Stage{number_}: the boss comes before its music at {music}")
 
 
 def main():

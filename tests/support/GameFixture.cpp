@@ -22,6 +22,8 @@ GameFixture::GameFixture() {
     services.records = records.get();
     services.events.SetRecording(true);
     services.registry = &registry;
+    // The ship reads the finger through the camera.
+    services.camera = &camera;
     rt::RegisterUiComponents(registry);
     rt::RegisterAudioComponents(registry);
     rt::RegisterRenderComponents(registry);

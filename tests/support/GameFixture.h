@@ -16,6 +16,7 @@
 
 #include "game/GameManager.h"
 #include "runtime/data/DataLoader.h"
+#include "runtime/render/Camera.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/RecordStore.h"
@@ -61,6 +62,7 @@ protected:
     std::filesystem::path saveDir;
     rt::Registry registry;
     rt::Services services;
+    rt::Camera camera;
     std::unique_ptr<rt::RecordStore> records;
     std::unique_ptr<rt::DataLoader> loader;
     rt::Scene scene{services};
