@@ -16,8 +16,8 @@
 
 #include "game/GameManager.h"
 #include "runtime/data/DataLoader.h"
-#include "runtime/render/Camera.h"
 #include "runtime/reflect/Registry.h"
+#include "runtime/render/Camera.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/RecordStore.h"
 
