@@ -1,12 +1,16 @@
 #include "player/PlayerBehaviours.h"
 
 #include "player/PlayerController.h"
+#include "player/ShotController.h"
+#include "player/SlantShotController.h"
 #include "runtime/reflect/Registry.h"
 
 namespace game {
 
 void RegisterPlayerBehaviours(rt::Registry& registry) {
     registry.Add<PlayerController>("PlayerController");
+    registry.Add<ShotController>("ShotController");
+    registry.Add<SlantShotController>("SlantShotController");
 }
 
 }  // namespace game
