@@ -10,6 +10,8 @@ namespace game {
 void RegisterGameBehaviours(rt::Registry& registry) {
     registry.Add<GameManager>("GameManager")
         .Method("ClearStage", &GameManager::ClearStage)
+        .Method("Continue", &GameManager::Continue)
+        .Method("ReturnTitle", &GameManager::ReturnTitle)
         .CheckScene(&GameManager::SceneProblems);
     registry.Add<ExplosionController>("ExplosionController")
         .Method("OnAnimationEventFinish", &ExplosionController::OnAnimationEventFinish);

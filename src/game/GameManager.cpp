@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "player/ItemSlantShotController.h"
+#include "player/PlayerController.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/RecordStore.h"
 #include "runtime/ui/Label.h"
@@ -11,6 +13,9 @@
 namespace game {
 
 namespace {
+
+// How far either pod of a dropped pair lands from the drop point.
+constexpr float PodSpread = 0.25f;
 
 int SelectedDifficultyIndex() {
     return static_cast<int>(SelectManager::SelectedDifficulty());
@@ -25,6 +30,11 @@ void PlaySound(AudioManager::SoundEffect effect) {
 std::span<const char* const> EnumNames(GameManager::Status) {
     static constexpr const char* names[] = {"Init", "WaitNextStage", "NextStage", "StartGame",
                                             "Play", "Pause",         "GameOver"};
+    return names;
+}
+
+std::span<const char* const> EnumNames(GameManager::PanelAnswer) {
+    static constexpr const char* names[] = {"None", "Continue", "ReturnTitle"};
     return names;
 }
 
@@ -53,6 +63,8 @@ void GameManager::VisitFields(rt::FieldVisitor& v) {
     v.Field("_highScore", _highScore);
     v.Field("_groundEnemyDestroyCount", _groundEnemyDestroyCount);
     v.Field("_delta", _delta);
+    v.Field("_resumeStatus", _resumeStatus);
+    v.Field("_panelAnswer", _panelAnswer);
 }
 
 void GameManager::Init() {
@@ -108,6 +120,11 @@ void GameManager::CheckLocalBorder(rt::Vec3 position, rt::SceneObject& gameObjec
 }
 
 void GameManager::ClearStage() {
+    // A stage cleared behind the game-over panel leads on once the player continues.
+    if (_players <= 0 && _status == Status::GameOver) {
+        _resumeStatus = Status::WaitNextStage;
+        return;
+    }
     _status = Status::WaitNextStage;
 }
 
@@ -183,6 +200,79 @@ void GameManager::InstantiateExplosion(rt::Vec3 position, rt::SceneObject& paren
 void GameManager::InstantiateGroundExplosion(rt::Vec3 position, rt::SceneObject& parent) {
     PlaceClone(_groundExplosionTemplate, position, parent);
     PlaySound(AudioManager::SoundEffect::GroundExplosion);
+    ++_groundEnemyDestroyCount;
+    if (_groundEnemyDestroyCount % 10 == 0) InstantiateItem(position);
+}
+
+void GameManager::InstantiateItem(rt::Vec3 position) {
+    const PlayerController& pc = *_player->GetBehaviour<PlayerController>();
+    const rt::SceneObject& sky = *_skyManager;
+    if (!pc.ItemBooster() && sky.FindChild("ItemBooster(Clone)") == nullptr) {
+        PlaceClone(_itemBoosterTemplate, position, *_skyManager);
+        return;
+    }
+    if (!pc.ItemRapidFire() && sky.FindChild("ItemRapidFire(Clone)") == nullptr) {
+        PlaceClone(_itemRapidFireTemplate, position, *_skyManager);
+        return;
+    }
+    using Direction = ItemSlantShotController::ShotDirection;
+    const SelectManager::Difficulty d = SelectManager::SelectedDifficulty();
+    std::array<Direction, 2> pair{};
+    if (pc.ItemSlantShotBackLeft() && pc.ItemSlantShotBackRight()) {
+        const bool frontFull = pc.ItemSlantShotFrontLeft() && pc.ItemSlantShotFrontRight();
+        if (frontFull || d != SelectManager::Difficulty::Easy) return;
+        pair = {Direction::FrontLeft, Direction::FrontRight};
+    } else {
+        if (d == SelectManager::Difficulty::Hard) return;
+        pair = {Direction::BackLeft, Direction::BackRight};
+    }
+    for (std::size_t i = 0; i < pair.size(); ++i) {
+        const float x = position.x + (i == 0 ? -PodSpread : PodSpread);
+        rt::SceneObject& pod =
+            PlaceClone(_itemSlantShotTemplate, {x, position.y, 0.0f}, *_skyManager);
+        pod.GetBehaviour<ItemSlantShotController>()->shotDirection = pair[i];
+    }
+}
+
+void GameManager::DestroyPlayer() {
+    const bool lastLife = _players == 1;
+    --_players;
+    ShowPlayerLefts();
+    if (_players > 0) return;
+    Runtime().clock.SetTimeScale(0.0f);
+    _continuePanel->SetActive(true);
+    if (lastLife) {
+        // Play and its announcement resume through StartGame; a step toward the next stage
+        // resumes as it was.
+        const bool inStage =
+            _status == Status::StartGame || _status == Status::Play || _status == Status::Pause;
+        _resumeStatus = inStage ? Status::StartGame : _status;
+        _panelAnswer = PanelAnswer::None;
+    }
+    _status = Status::GameOver;
+}
+
+void GameManager::Continue() {
+    if (!PanelWaiting()) return;
+    _panelAnswer = PanelAnswer::Continue;
+    Restart();
+}
+
+void GameManager::ReturnTitle() {
+    if (!PanelWaiting()) return;
+    _panelAnswer = PanelAnswer::ReturnTitle;
+    Save(_stage - 1, _score, _highScore);
+    Runtime().clock.SetTimeScale(1.0f);
+    OwnerScene().RequestLoad("TitleScene");
+}
+
+void GameManager::Restart() {
+    if (_players > 0 || _panelAnswer != PanelAnswer::Continue) return;
+    Runtime().clock.SetTimeScale(1.0f);
+    _players = 3;
+    ShowPlayerLefts();
+    _continuePanel->SetActive(false);
+    _status = _resumeStatus;
 }
 
 std::vector<std::string> GameManager::SceneProblems(const GameManager& manager,
@@ -211,11 +301,16 @@ std::string GameManager::FormatScore(int value) {
     return text;
 }
 
-void GameManager::PlaceClone(const rt::TemplateRef& source, rt::Vec3 position,
-                             rt::SceneObject& parent) {
+rt::SceneObject& GameManager::PlaceClone(const rt::TemplateRef& source, rt::Vec3 position,
+                                         rt::SceneObject& parent) {
     rt::SceneObject& clone = OwnerScene().Instantiate(*source.root);
     clone.SetPosition(position);
     clone.SetParent(&parent);
+    return clone;
+}
+
+bool GameManager::PanelWaiting() const {
+    return _status == Status::GameOver && _players <= 0 && _panelAnswer == PanelAnswer::None;
 }
 
 void GameManager::SetText(const rt::ObjectRef& label, std::string text) {

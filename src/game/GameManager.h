@@ -23,6 +23,8 @@ namespace game {
 class GameManager final : public rt::GameBehaviour {
 public:
     enum class Status { Init, WaitNextStage, NextStage, StartGame, Play, Pause, GameOver };
+    /// The button the game-over panel has taken, if any.
+    enum class PanelAnswer { None, Continue, ReturnTitle };
 
     static constexpr float BorderX = 7.0f;
     static constexpr float BorderY = 7.5f;
@@ -71,6 +73,23 @@ public:
     /// Clones the ground explosion at a world position under `parent` and plays its sound.
     void InstantiateGroundExplosion(rt::Vec3 position, rt::SceneObject& parent);
 
+    /// Drops items at a world position by what the ship holds, what drifts on the playfield
+    /// and the selected difficulty: a booster, else rapid fire, else a pair of pods.
+    void InstantiateItem(rt::Vec3 position);
+
+    /// Takes one life; with none left freezes the clock behind the game-over panel and asks
+    /// for a banner at the bottom.
+    void DestroyPlayer();
+    /// The panel's continue: removes the banner and restarts after the rewarded video (at
+    /// once when none can be shown). Only the first press of a game over counts.
+    void Continue();
+    /// The panel's title button: removes the banner, saves with the stage in play not cleared
+    /// and loads the title at once. Only the first press of a game over counts.
+    void ReturnTitle();
+    /// Three fresh lives, the clock running again and the panel hidden; play resumes where it
+    /// stopped, or the next stage starts when the last life was lost waiting for it.
+    void Restart();
+
     /// What the scene lacks for this controller to run: the ship and the sky layer by name,
     /// eight stage templates and two backgrounds. The loader refuses such a scene.
     static std::vector<std::string> SceneProblems(const GameManager& manager,
@@ -90,9 +109,13 @@ private:
 
     static inline rt::Ref<GameManager> _instance;
 
-    /// Clones `source` at a world position and hangs it under `parent`, keeping that place.
-    void PlaceClone(const rt::TemplateRef& source, rt::Vec3 position, rt::SceneObject& parent);
+    /// Clones `source` at a world position and hangs it under `parent`, keeping that place;
+    /// returns the clone.
+    rt::SceneObject& PlaceClone(const rt::TemplateRef& source, rt::Vec3 position,
+                                rt::SceneObject& parent);
     void SetText(const rt::ObjectRef& label, std::string text);
+    /// The last life is gone and the panel is waiting for its answer.
+    bool PanelWaiting() const;
 
     Status _status = Status::Init;
     int _stage = 0;
@@ -118,8 +141,15 @@ private:
     int _highScore = 0;
     int _groundEnemyDestroyCount = 0;
     float _delta = 0.0f;
+    // What a continue resumes: the announcement's wait for play, or the step toward the next
+    // stage that the game over interrupted, so that a cleared stage still leads on.
+    Status _resumeStatus = Status::StartGame;
+    // The game-over panel takes one answer: a second press, the other button pressed in the
+    // same frames, or a video's late second finish changes nothing.
+    PanelAnswer _panelAnswer = PanelAnswer::None;
 };
 
 std::span<const char* const> EnumNames(GameManager::Status);
+std::span<const char* const> EnumNames(GameManager::PanelAnswer);
 
 }  // namespace game

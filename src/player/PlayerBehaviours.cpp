@@ -1,5 +1,7 @@
 #include "player/PlayerBehaviours.h"
 
+#include "player/ItemController.h"
+#include "player/ItemSlantShotController.h"
 #include "player/PlayerController.h"
 #include "player/ShotController.h"
 #include "player/SlantShotController.h"
@@ -11,6 +13,8 @@ void RegisterPlayerBehaviours(rt::Registry& registry) {
     registry.Add<PlayerController>("PlayerController");
     registry.Add<ShotController>("ShotController");
     registry.Add<SlantShotController>("SlantShotController");
+    registry.Add<ItemController>("ItemController");
+    registry.Add<ItemSlantShotController>("ItemSlantShotController");
 }
 
 }  // namespace game
