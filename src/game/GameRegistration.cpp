@@ -1,5 +1,6 @@
 #include "game/GameRegistration.h"
 
+#include "ads/AdsBehaviours.h"
 #include "bosses/BossBehaviours.h"
 #include "enemies/EnemyBehaviours.h"
 #include "game/GameBehaviours.h"
@@ -16,6 +17,7 @@ void RegisterGame(rt::Registry& registry) {
     RegisterEnemyBehaviours(registry);
     RegisterBossBehaviours(registry);
     RegisterScreenBehaviours(registry);
+    RegisterAdsBehaviours(registry);
 }
 
 void RegisterGameHitTesters(rt::HitTesterKinds& kinds) {

@@ -9,6 +9,7 @@ namespace rt {
 
 AdServices AdServices::Create(const AdSettings& settings, EventLog* events) {
     AdServices services;
+    services.settings = settings;
     switch (settings.service) {
         case AdSettings::Service::House: {
             auto banner = std::make_unique<HouseBannerService>(

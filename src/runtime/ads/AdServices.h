@@ -21,6 +21,9 @@ struct AdServices {
     /// The same services when they are the house ones, for the renderer; null otherwise.
     HouseBannerService* houseBanner = nullptr;
     HouseVideoService* houseVideo = nullptr;
+    /// The settings the services were made from: the game's managers hand the services the
+    /// account identifiers kept there.
+    AdSettings settings;
 
     /// The services `settings` choose, reporting to `events` when it is given.
     static AdServices Create(const AdSettings& settings, EventLog* events);
