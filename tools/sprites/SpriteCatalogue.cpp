@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "BossSprites.h"
+#include "CombatSprites.h"
 #include "EnemySprites.h"
 
 namespace tools {
@@ -766,6 +767,8 @@ std::vector<SpriteRecipe> SpriteCatalogue::Game() {
     sprites.insert(sprites.end(), enemies.begin(), enemies.end());
     const auto bosses = BossSprites::Game();
     sprites.insert(sprites.end(), bosses.begin(), bosses.end());
+    const auto combat = CombatSprites::Game();
+    sprites.insert(sprites.end(), combat.begin(), combat.end());
     return sprites;
 }
 

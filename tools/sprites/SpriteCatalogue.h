@@ -17,7 +17,8 @@ public:
     /// units of haze and stars), the airborne game/explosion0..7 and the
     /// game/ground_explosion0..7, the lives icon game/life, the stage grounds
     /// game/ground1..8 and the skies game/background1 and 2 (the last ten seamless tiles),
-    /// the enemies' art from EnemySprites and the bosses' art from BossSprites.
+    /// the enemies' art from EnemySprites, the bosses' art from BossSprites and the
+    /// ship's shots, items and game-over panel from CombatSprites.
     static std::vector<SpriteRecipe> Game();
     /// catcher (a 64 x 16 bar) and drop (a 16 x 16 disc), pale so the fixture can tint them.
     static std::vector<SpriteRecipe> Fixture();
