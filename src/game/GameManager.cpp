@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "ads/BannerAdManager.h"
+#include "ads/VideoAdsManager.h"
 #include "player/ItemSlantShotController.h"
 #include "player/PlayerController.h"
 #include "runtime/scene/Scene.h"
@@ -250,17 +252,24 @@ void GameManager::DestroyPlayer() {
         _panelAnswer = PanelAnswer::None;
     }
     _status = Status::GameOver;
+    BannerAdManager::Instance().RequestBanner(BannerAdManager::Position::Bottom);
 }
 
 void GameManager::Continue() {
     if (!PanelWaiting()) return;
     _panelAnswer = PanelAnswer::Continue;
-    Restart();
+    BannerAdManager::Instance().DestroyBanner();
+    // The video manager keeps the callback for the process and may run it again: it reaches
+    // this controller through a handle, so it does nothing once the scene is gone.
+    VideoAdsManager::Instance().ShowRewardedVideo([self = rt::Ref<GameManager>(this)] {
+        if (GameManager* manager = self.Get()) manager->Restart();
+    });
 }
 
 void GameManager::ReturnTitle() {
     if (!PanelWaiting()) return;
     _panelAnswer = PanelAnswer::ReturnTitle;
+    BannerAdManager::Instance().DestroyBanner();
     Save(_stage - 1, _score, _highScore);
     Runtime().clock.SetTimeScale(1.0f);
     OwnerScene().RequestLoad("TitleScene");
