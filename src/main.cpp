@@ -5,7 +5,8 @@
 
 namespace {
 
-/// The command line's say in the game: the selection a game starts with and the autopilot.
+/// The command line's say in the game: the selection a game starts with, the autopilot and
+/// the ship that takes no damage.
 void ApplyLaunchOptions(const app::Options& options) {
     using Difficulty = game::SelectManager::Difficulty;
     if (options.difficulty) {
@@ -16,6 +17,7 @@ void ApplyLaunchOptions(const app::Options& options) {
     }
     if (options.stage) game::SelectManager::SetSelectedStage(*options.stage);
     game::PlayerController::Autopilot = options.autopilot;
+    game::PlayerController::Invincible = options.invincible;
 }
 
 }  // namespace

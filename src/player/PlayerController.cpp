@@ -4,9 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "game/GameManager.h"
+#include "player/ItemSlantShotController.h"
+#include "player/SlantShotController.h"
 #include "runtime/render/Camera.h"
+#include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
+#include "screens/AudioManager.h"
 
 namespace game {
 
@@ -14,6 +19,33 @@ namespace {
 
 // The lowest point of the entry's climb at which steering takes over.
 constexpr float AutoPlayEndY = -2.0f;
+
+// How long a hit keeps the ship invincible, and how long after it the life is taken.
+constexpr float InvincibleSeconds = 5.0f;
+constexpr float WaitSeconds = 1.0f;
+constexpr float InvincibleAlpha = 0.5f;
+
+// The main shot leaves the ship's nose.
+constexpr float ShotNoseY = 0.5f;
+// The points surplus items are worth.
+constexpr int SurplusItemScore = 100;
+
+// Where carried items sit, from the ship's centre: the booster under the tail, the pods at
+// the four corners in the order of the slant-shot directions.
+constexpr rt::Vec3 BoosterOffset = {0.0f, -0.375f, 0.0f};
+constexpr std::array<rt::Vec3, 4> PodOffsets = {{{-0.8125f, 0.25f, 0.0f},
+                                                 {0.8125f, 0.25f, 0.0f},
+                                                 {-0.8125f, -0.625f, 0.0f},
+                                                 {0.8125f, -0.625f, 0.0f}}};
+
+bool IsDamaging(std::string_view tag) {
+    return tag == "Bullet" || tag == "Enemy" || tag == "Obstacle" || tag == "BossShield" ||
+           tag == "BossCore";
+}
+
+void PlaySound(AudioManager::SoundEffect effect) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(effect);
+}
 
 // The autopilot's finger: amplitudes in world units and rates in radians a second, chosen
 // so that the ship sweeps the whole move range in x while weaving in the lower half.
@@ -57,7 +89,7 @@ void PlayerController::VisitFields(rt::FieldVisitor& v) {
 }
 
 void PlayerController::Tick() {
-    // The invincibility timer after a hit runs first, in every status.
+    CountInvincible();
     switch (_status) {
         case Status::AutoPlay:
             AutoPlay();
@@ -66,11 +98,36 @@ void PlayerController::Tick() {
             Play();
             break;
         case Status::InitAutoPlay:
+            StepInitAutoPlay();
+            break;
         case Status::Wait:
-            // The one-second wait after a hit and the start of the new entry step here.
+            StepWait();
             break;
     }
-    // A frame of firing comes last, in every status.
+    Shot();
+}
+
+void PlayerController::OnContact(rt::SceneObject& other) {
+    const std::string_view tag = other.Tag();
+    if (!_invincible && !Invincible && IsDamaging(tag)) {
+        Damage();
+        return;
+    }
+    if (tag == "ItemRapidFire") {
+        PlaySound(AudioManager::SoundEffect::PowerUp);
+        OwnerScene().Destroy(other);
+        SetSprite(_playerRapidSprite);
+        _shotInterval = ShotRapidInterval;
+    } else if (tag == "ItemBooster") {
+        PlaySound(AudioManager::SoundEffect::PowerUp);
+        if (PickUp(_itemBooster, other, BoosterOffset)) _moveSpeed = MoveBoosterSpeed;
+    } else if (tag == "ItemSlantShot") {
+        PlaySound(AudioManager::SoundEffect::PowerUp);
+        const ItemSlantShotController* pod = other.GetBehaviour<ItemSlantShotController>();
+        if (pod == nullptr) return;
+        const auto direction = static_cast<std::size_t>(pod->shotDirection);
+        PickUp(*PodSlots()[direction], other, PodOffsets[direction]);
+    }
 }
 
 void PlayerController::AutoPlay() {
@@ -98,6 +155,34 @@ void PlayerController::Play() {
         return;
     }
     _shotTrigger = true;
+}
+
+void PlayerController::Shot() {
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr || !_shotTrigger) return;
+    _shotDelta += Runtime().clock.DeltaTime();
+    if (_shotDelta < _shotInterval) return;
+
+    PlaySound(AudioManager::SoundEffect::Shot);
+    rt::SceneObject* sky = game->SkyManager();
+    const rt::Vec3 nose = Object().Position();
+    OwnerScene()
+        .Instantiate(*_shotTemplate.root, sky)
+        .SetPosition({nose.x, nose.y + ShotNoseY, 0.0f});
+    const std::array<rt::ObjectRef*, 4> pods = PodSlots();
+    for (std::size_t i = 0; i < pods.size(); ++i) {
+        if (!*pods[i]) continue;
+        rt::SceneObject& shot = OwnerScene().Instantiate(*_slantShotTemplate.root, sky);
+        // The front-left shot keeps the template's direction; the direction is set before
+        // the clone's Begin flips its sprite.
+        if (i > 0) {
+            shot.GetBehaviour<SlantShotController>()->shotDirection =
+                static_cast<SlantShotController::ShotDirection>(i);
+        }
+        shot.SetPosition((*pods[i])->Position());
+    }
+    _shotTrigger = false;
+    _shotDelta = 0.0f;
 }
 
 bool PlayerController::ItemRapidFire() const {
@@ -128,6 +213,88 @@ void PlayerController::HoldInMoveRange() {
     if (q.y < -MoveRangeY || q.y > MoveRangeY) {
         Object().SetPosition({q.x, std::clamp(q.y, -MoveRangeY, MoveRangeY), 0.0f});
     }
+}
+
+void PlayerController::CountInvincible() {
+    if (!_invincible) return;
+    _deltaInvincible += Runtime().clock.DeltaTime();
+    if (_deltaInvincible >= InvincibleSeconds) {
+        _invincible = false;
+        SetAlpha(1.0f);
+        _deltaInvincible = 0.0f;
+    }
+}
+
+void PlayerController::StepWait() {
+    _delta += Runtime().clock.DeltaTime();
+    if (_delta >= WaitSeconds) {
+        _delta = 0.0f;
+        GameManager::Instance()->DestroyPlayer();
+        _status = Status::InitAutoPlay;
+    }
+}
+
+void PlayerController::StepInitAutoPlay() {
+    if (Runtime().clock.TimeScale() > 0.0f) {
+        PlaySound(AudioManager::SoundEffect::Go);
+        _status = Status::AutoPlay;
+    }
+}
+
+void PlayerController::Damage() {
+    GameManager& game = *GameManager::Instance();
+    rt::SceneObject& sky = *game.SkyManager();
+    game.InstantiateExplosion(Object().Position(), sky);
+    SetSprite(_playerNormalSprite);
+    _shotInterval = ShotNormalInterval;
+    if (_itemBooster) {
+        // The booster leaves without an explosion.
+        OwnerScene().Destroy(*_itemBooster);
+        _itemBooster = nullptr;
+        _moveSpeed = MoveNormalSpeed;
+    }
+    for (rt::ObjectRef* pod : PodSlots()) {
+        if (!*pod) continue;
+        game.InstantiateExplosion((*pod)->Position(), sky);
+        OwnerScene().Destroy(**pod);
+        *pod = nullptr;
+    }
+    const rt::Vec3 p = Object().Position();
+    Object().SetPosition({p.x, -0.5f - GameManager::BorderY, 0.0f});
+    SetAlpha(InvincibleAlpha);
+    _invincible = true;
+    _deltaInvincible = 0.0f;
+    // Steering re-anchors when it resumes, so a finger held through the entry never jumps.
+    _beforeWorldPoint = {};
+    _status = Status::Wait;
+}
+
+bool PlayerController::PickUp(rt::ObjectRef& slot, rt::SceneObject& item, rt::Vec3 offset) {
+    if (slot) {
+        if (slot.Get() != &item) {
+            GameManager::Instance()->AddScore(SurplusItemScore);
+            OwnerScene().Destroy(item);
+        }
+        return false;
+    }
+    slot = &item;
+    const rt::Vec3 p = Object().Position();
+    item.SetPosition({p.x + offset.x, p.y + offset.y, 0.0f});
+    item.SetParent(&Object());
+    return true;
+}
+
+std::array<rt::ObjectRef*, 4> PlayerController::PodSlots() {
+    return {&_itemSlantShotFrontLeft, &_itemSlantShotFrontRight, &_itemSlantShotBackLeft,
+            &_itemSlantShotBackRight};
+}
+
+void PlayerController::SetSprite(const rt::SpriteRef& sprite) {
+    if (rt::SpriteRenderer* renderer = Object().Sprite()) renderer->sprite = sprite;
+}
+
+void PlayerController::SetAlpha(float alpha) {
+    if (rt::SpriteRenderer* renderer = Object().Sprite()) renderer->color.a = alpha;
 }
 
 }  // namespace game

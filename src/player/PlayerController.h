@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "runtime/scene/GameBehaviour.h"
@@ -10,8 +11,10 @@ namespace game {
 /// The ship, the scene object named "Player" in the game scene. It climbs in from the bottom
 /// of the playfield by itself at the start and after each lost life, then follows the motion
 /// of a finger dragged anywhere on the screen, scaled by a gain, never jumping to the finger,
-/// and stays inside its move range. It also carries the power-up state (booster, rapid fire,
-/// four slant-shot pod slots) that firing, contacts and the drop rules read.
+/// and stays inside its move range. While the finger is down it fires volleys: a main shot
+/// and a slant shot from each carried pod. It picks up the items it touches, and a bullet,
+/// enemy, obstacle or boss part it touches costs it its power-ups and a life: it goes back to
+/// the bottom, half-transparent and invincible for five seconds, and climbs in again.
 class PlayerController final : public rt::GameBehaviour {
 public:
     enum class Status { InitAutoPlay, AutoPlay, Play, Wait };
@@ -19,14 +22,22 @@ public:
     /// When set, a built-in player holds the finger down and steers in every ship: the
     /// application's autopilot option, for unattended runs.
     static inline bool Autopilot = false;
+    /// When set, nothing the ship touches damages it: the application's invincible option,
+    /// for unattended runs. Items are still picked up.
+    static inline bool Invincible = false;
 
     void Tick() override;
+    /// A damaging contact while not invincible, or an item picked up.
+    void OnContact(rt::SceneObject& other) override;
     void VisitFields(rt::FieldVisitor& v) override;
 
     /// One frame of the entry: climbs, and hands over to steering at y = -2.
     void AutoPlay();
     /// One frame of steering by the primary pointer; a held pointer asks for a volley.
     void Play();
+    /// One frame of firing: a volley once a volley is wanted and the interval has passed;
+    /// outside a game scene, with no game controller, the ship does not fire.
+    void Shot();
 
     /// The shot interval is the rapid-fire one.
     bool ItemRapidFire() const;
@@ -59,6 +70,21 @@ private:
     Pointer ReadPointer() const;
     /// Holds the ship's world position inside the move range, x first, then y.
     void HoldInMoveRange();
+    /// The invincibility timer, in every status.
+    void CountInvincible();
+    /// The second after a hit, then the life is taken.
+    void StepWait();
+    /// Starts the new entry once the clock runs (it stands still under the game-over panel).
+    void StepInitAutoPlay();
+    /// Strips every power-up, sends the ship to the bottom and starts its invincibility.
+    void Damage();
+    /// Takes an item into `slot` at `offset` from the ship when the slot is empty, or gives
+    /// 100 points for it and removes it when the slot holds another item; true when taken.
+    bool PickUp(rt::ObjectRef& slot, rt::SceneObject& item, rt::Vec3 offset);
+    /// The four pod slots in the order of the slant-shot directions.
+    std::array<rt::ObjectRef*, 4> PodSlots();
+    void SetSprite(const rt::SpriteRef& sprite);
+    void SetAlpha(float alpha);
 
     rt::TemplateRef _shotTemplate;
     rt::TemplateRef _slantShotTemplate;

@@ -48,11 +48,27 @@ TEST_P(BossArrival, TheBossComesInAndRunsItsCycle) {
     for (long long f = from; f <= to; ++f) frames += (f == from ? "" : ",") + std::to_string(f);
     TempFolder folder;
     const std::string dump = (folder.Path() / "dump.jsonl").string();
-    const ProcessResult run = RunProcess(
-        Game, {"--headless", "--data", GameData, "--scene", "GameScene", "--stage",
-               std::to_string(stage), "--seed", "7", "--save-dir",
-               (folder.Path() / "save").string(), "--frames", std::to_string(to + 1), "--dump",
-               dump, "--dump-frames", frames, "--dump-tags", "BossCore,Bullet"});
+    // The ship takes no hits, so no game over freezes the run.
+    const ProcessResult run = RunProcess(Game, {"--headless",
+                                                "--data",
+                                                GameData,
+                                                "--scene",
+                                                "GameScene",
+                                                "--stage",
+                                                std::to_string(stage),
+                                                "--invincible",
+                                                "--seed",
+                                                "7",
+                                                "--save-dir",
+                                                (folder.Path() / "save").string(),
+                                                "--frames",
+                                                std::to_string(to + 1),
+                                                "--dump",
+                                                dump,
+                                                "--dump-frames",
+                                                frames,
+                                                "--dump-tags",
+                                                "BossCore,Bullet"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const std::string bossName = "Boss" + std::to_string(stage) + "(Clone)";

@@ -57,10 +57,11 @@ protected:
     static void SetUpTestSuite() {
         TempFolder folder;
         const std::string dump = (folder.Path() / "dump.jsonl").string();
-        const ProcessResult run =
-            RunProcess(Game, {"--headless", "--data", GameData, "--scene", "GameScene", "--stage",
-                              "1", "--seed", "3", "--save-dir", (folder.Path() / "save").string(),
-                              "--frames", "9300", "--dump", dump, "--dump-tags", "Enemy,Player"});
+        // The ship takes no hits, so no game over freezes the run.
+        const ProcessResult run = RunProcess(
+            Game, {"--headless", "--data", GameData, "--scene", "GameScene", "--stage", "1",
+                   "--seed", "3", "--save-dir", (folder.Path() / "save").string(), "--frames",
+                   "9300", "--dump", dump, "--dump-tags", "Enemy,Player", "--invincible"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         for (const json& line : ParseDump(ReadFile(dump))) Read(line);
     }
