@@ -6,7 +6,13 @@
 // ClearStage, WaitNextStage waits three seconds, and after the eighth stage the scene fades
 // out to the ending. Around that it is the service point every other behaviour of the scene
 // reaches through Instance(): the playfield borders, the score with its two displays and the
-// records, the lives icons, and the explosions with their sounds.
+// records, the lives icons, the explosions with their sounds, and the item drops of every
+// tenth ground explosion.
+//
+// Losing the last life freezes the clock behind the game-over panel, which takes exactly one
+// answer: continue (through the rewarded video, then three lives) or the title. A continue
+// resumes what the game over interrupted: play goes on through the StartGame wait, while a
+// wait for the next stage, even one whose boss fell behind the panel, leads on to that stage.
 
 #include <array>
 #include <span>
@@ -19,7 +25,7 @@
 
 namespace game {
 
-/// Runs one game through its stages and keeps its score, lives icons and records.
+/// Runs one game through its stages and keeps its score, lives and records.
 class GameManager final : public rt::GameBehaviour {
 public:
     enum class Status { Init, WaitNextStage, NextStage, StartGame, Play, Pause, GameOver };
