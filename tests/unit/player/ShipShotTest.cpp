@@ -13,6 +13,7 @@
 #include "enemies/EnemyController.h"
 #include "player/ShotController.h"
 #include "player/SlantShotController.h"
+#include "runtime/render/AnimationSystem.h"
 
 namespace gametest {
 namespace {
@@ -199,6 +200,46 @@ TEST_F(ShipShotTest, ShotsFlyOnThroughItemsBulletsAndTheShip) {
     EXPECT_TRUE(Sparks().empty());
     Frame();
     EXPECT_FLOAT_EQ(shot.LocalPosition().y, 2.0f * 17.8125f / 60.0f);
+}
+
+// The game's own templates and scene: the ship fires the shipped shots, a pod's shot flies
+// to its corner, a spark burns out by itself, and rapid fire shows on the ship's sprite.
+class ShippedShipTest : public ShipShotTest {
+protected:
+    void SetUp() override { LoadShipped(); }
+};
+
+TEST_F(ShippedShipTest, TheGamesShotsFireAndSparkAndRapidFireShowsOnTheShip) {
+    EnterPlay();
+    rt::SceneObject& pod = Spawn("ItemSlantShot", {0.0f, 3.0f, 0.0f});
+    pod.GetBehaviour<game::ItemSlantShotController>()->shotDirection =
+        game::ItemSlantShotController::ShotDirection::BackRight;
+    Player().OnContact(pod);
+    VolleyFrames(2);
+    ASSERT_EQ(Clones("Shot").size(), 1u);
+    ASSERT_EQ(Clones("SlantShot").size(), 1u);
+    rt::SceneObject& shot = *Clones("Shot")[0];
+    const rt::SceneObject& slant = *Clones("SlantShot")[0];
+    EXPECT_EQ(shot.Sprite()->sprite.name, "game/shot");
+    EXPECT_EQ(shot.Sprite()->sortingLayer, 4);
+    EXPECT_EQ(slant.GetBehaviour<SlantShotController>()->shotDirection, Direction::BackRight);
+    EXPECT_TRUE(slant.Sprite()->flipX && slant.Sprite()->flipY);
+
+    rt::SceneObject& rock = scene.CreateObject("Rock");
+    rock.SetTag("Obstacle");
+    shot.GetBehaviour<game::ShotController>()->OnContact(rock);
+    rt::ObjectRef spark = Clones("ShotExplosion").at(0);
+    rt::AnimationSystem animations;
+    for (int frames = 0; spark && frames < 120; ++frames) {
+        animations.Step(scene, 1.0f / 60.0f);
+        scene.RemovalStep();
+    }
+    EXPECT_FALSE(spark);
+
+    Player().OnContact(Spawn("ItemRapidFire", {0.0f, 3.0f, 0.0f}));
+    EXPECT_EQ(Ship().Sprite()->sprite.name, "game/ship_rapid");
+    Player().OnContact(Spawn("Bullet", {}));
+    EXPECT_EQ(Ship().Sprite()->sprite.name, "game/ship");
 }
 
 }  // namespace
