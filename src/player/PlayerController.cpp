@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "game/GameManager.h"
 #include "player/ItemSlantShotController.h"

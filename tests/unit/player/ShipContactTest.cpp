@@ -187,5 +187,21 @@ TEST_F(ShipContactTest, EveryDamagingTagCostsALifeUnlessTheShipIsMadeInvincible)
     EXPECT_TRUE(Player().ItemRapidFire());
 }
 
+TEST_F(ShipContactTest, AFingerHeldThroughAHitAndTheNewEntryDoesNotJumpTheShip) {
+    EnterPlay();
+    Press();
+    Step();
+    Player().OnContact(Bullet());
+    // The finger wanders while the ship cannot steer.
+    services.input.FingerMove(1, camera.WorldToScreen({2.0f, 1.0f, 0.0f}));
+    while (Status() != "Play") Step();
+    const rt::Vec3 before = Ship().Position();
+    Step();
+    EXPECT_EQ(Ship().Position(), before);
+    services.input.FingerMove(1, camera.WorldToScreen({2.5f, 1.0f, 0.0f}));
+    Step();
+    EXPECT_FLOAT_EQ(Ship().Position().x, before.x + 0.625f);
+}
+
 }  // namespace
 }  // namespace gametest
