@@ -1,6 +1,8 @@
 // Each stage played headless through the automation interface until its boss has come and
 // fought for a while: the dump shows the marker's boss entering the sky layer, its come-in
-// from above the playfield, and its cycle of sweeps with the weapons of its kind.
+// from above the playfield, and its cycle of sweeps with the weapons of its kind. On the
+// first stage the autopilot fights the boss to its end: the dump shows it worn down,
+// fading out, and the stage cleared into the next.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,62 @@ TEST_P(BossArrival, TheBossComesInAndRunsItsCycle) {
     } else {
         EXPECT_EQ(weapons, kinds[stage - 1]);
     }
+}
+
+TEST(BossDestroyed, TheAutopilotWearsTheFirstBossDownAndTheNextStageStarts) {
+    TempFolder folder;
+    const std::string dump = (folder.Path() / "dump.jsonl").string();
+    const ProcessResult run =
+        RunProcess(Game, {"--headless", "--data", GameData, "--scene", "GameScene", "--stage", "1",
+                          "--autopilot", "--invincible", "--seed", "3", "--save-dir",
+                          (folder.Path() / "save").string(), "--frames", "19000", "--dump", dump,
+                          "--dump-tags", "BossCore"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    int lastLife = 0;
+    long long destroyedAt = -1;
+    long long removedAt = -1;
+    long long nextStageAt = -1;
+    double alpha = 1.0;
+    for (const json& line : ParseDump(ReadFile(dump))) {
+        const long long frame = line["frame"];
+        const json* boss = nullptr;
+        for (const json& object : line["objects"]) {
+            if (object["name"] == "Boss1(Clone)") boss = &object;
+        }
+        if (boss != nullptr) {
+            const json& fields = (*boss)["fields"]["Boss1Controller"];
+            const int life = fields["_life"];
+            if (lastLife != 0) {
+                EXPECT_LE(life, lastLife);
+            }
+            lastLife = life;
+            if (fields["_moveStatus"] == "Destroy") {
+                if (destroyedAt < 0) {
+                    destroyedAt = frame;
+                    EXPECT_FALSE(boss->contains("shape"));
+                }
+                // It fades from the frame after the destroying hit.
+                const double a = (*boss)["sprite"]["color"][3];
+                if (frame > destroyedAt) {
+                    EXPECT_LT(a, alpha);
+                }
+                alpha = a;
+            }
+        } else if (destroyedAt >= 0 && removedAt < 0) {
+            removedAt = frame;
+        }
+        for (const json& event : line["events"]) {
+            if (removedAt >= 0 && nextStageAt < 0 && event == json{{"type", "save"}}) {
+                nextStageAt = frame;
+            }
+        }
+    }
+    ASSERT_GE(destroyedAt, 0) << "the boss was not destroyed; its life ended at " << lastLife;
+    EXPECT_LE(lastLife, 0);
+    // Five seconds of fading, then three of waiting before the next stage is saved and begun.
+    EXPECT_NEAR(static_cast<double>(removedAt - destroyedAt), 5.0 * 60.0, 2.0);
+    EXPECT_NEAR(static_cast<double>(nextStageAt - removedAt), 3.0 * 60.0, 3.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EightStages, BossArrival, testing::Range(1, 9),
