@@ -18,18 +18,8 @@ bool TakenWithPod(std::string_view tag) {
 
 }  // namespace
 
-std::span<const char* const> EnumNames(ItemSlantShotController::ShotDirection) {
-    static constexpr const char* names[] = {"FrontLeft", "FrontRight", "BackLeft", "BackRight"};
-    return names;
-}
-
 void ItemSlantShotController::Begin() {
-    rt::SpriteRenderer* sprite = Object().Sprite();
-    if (sprite == nullptr) return;
-    sprite->flipX =
-        shotDirection == ShotDirection::FrontRight || shotDirection == ShotDirection::BackRight;
-    sprite->flipY =
-        shotDirection == ShotDirection::BackLeft || shotDirection == ShotDirection::BackRight;
+    SlantShotController::FlipTowardCorner(Object(), shotDirection);
 }
 
 void ItemSlantShotController::OnContact(rt::SceneObject& other) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include "player/ItemController.h"
+#include "player/SlantShotController.h"
 
 namespace game {
 
@@ -14,7 +13,8 @@ namespace game {
 /// left corner and is flipped toward the others.
 class ItemSlantShotController final : public ItemController {
 public:
-    enum class ShotDirection { FrontLeft, FrontRight, BackLeft, BackRight };
+    /// The pod's corner: the same directions as its slant shots.
+    using ShotDirection = SlantShotController::ShotDirection;
 
     /// The corner slot the pod fills on the ship; the drop sets it before Begin.
     ShotDirection shotDirection = ShotDirection::FrontLeft;
@@ -25,7 +25,5 @@ public:
     void OnContact(rt::SceneObject& other) override;
     void VisitFields(rt::FieldVisitor& v) override;
 };
-
-std::span<const char* const> EnumNames(ItemSlantShotController::ShotDirection);
 
 }  // namespace game

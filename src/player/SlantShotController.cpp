@@ -1,38 +1,33 @@
 #include "player/SlantShotController.h"
 
-#include <cmath>
-
+#include "enemies/Heading.h"
 #include "game/GameManager.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
 
 namespace game {
-
-namespace {
-
-constexpr float DegreesToRadians = 0.017453292f;
-
-}  // namespace
 
 std::span<const char* const> EnumNames(SlantShotController::ShotDirection) {
     static constexpr const char* names[] = {"FrontLeft", "FrontRight", "BackLeft", "BackRight"};
     return names;
 }
 
-void SlantShotController::Begin() {
-    rt::SpriteRenderer* sprite = Object().Sprite();
+void SlantShotController::FlipTowardCorner(rt::SceneObject& object, ShotDirection direction) {
+    rt::SpriteRenderer* sprite = object.Sprite();
     if (sprite == nullptr) return;
-    sprite->flipX =
-        shotDirection == ShotDirection::FrontRight || shotDirection == ShotDirection::BackRight;
-    sprite->flipY =
-        shotDirection == ShotDirection::BackLeft || shotDirection == ShotDirection::BackRight;
+    sprite->flipX = direction == ShotDirection::FrontRight || direction == ShotDirection::BackRight;
+    sprite->flipY = direction == ShotDirection::BackLeft || direction == ShotDirection::BackRight;
+}
+
+void SlantShotController::Begin() {
+    FlipTowardCorner(Object(), shotDirection);
 }
 
 void SlantShotController::Tick() {
     GameManager::Instance()->CheckLocalBorder(Object().LocalPosition(), Object());
-    const float theta = ShotDegrees[static_cast<std::size_t>(shotDirection)] * DegreesToRadians;
-    const float step = Speed * Runtime().clock.DeltaTime();
-    Object().Translate({std::cos(theta) * step, std::sin(theta) * step, 0.0f});
+    MoveAlong(Object(), ShotDegrees[static_cast<std::size_t>(shotDirection)], Speed,
+              Runtime().clock.DeltaTime());
 }
 
 void SlantShotController::VisitFields(rt::FieldVisitor& v) {

@@ -20,6 +20,10 @@ public:
     /// The corner the shot flies to; the volley sets it before Begin.
     ShotDirection shotDirection = ShotDirection::FrontLeft;
 
+    /// Flips `object`'s sprite, drawn for the front left, toward the corner `direction`
+    /// names: the shots and the pods share the look.
+    static void FlipTowardCorner(rt::SceneObject& object, ShotDirection direction);
+
     /// Flips the sprite toward the shot's corner.
     void Begin() override;
     /// Tests the border on the place before the move, then flies on along its diagonal.
