@@ -289,7 +289,28 @@ TEST(SpriteCatalogue, EverySpriteHasItsSizeAndShowsSomething) {
                                                            {"game/turret3", {48, 48}},
                                                            {"game/bullet", {10, 10}},
                                                            {"game/bullet_large", {16, 16}},
-                                                           {"game/spawner_marker", {16, 16}}};
+                                                           {"game/spawner_marker", {16, 16}},
+                                                           {"game/boss1", {144, 96}},
+                                                           {"game/boss2", {160, 112}},
+                                                           {"game/boss3", {176, 112}},
+                                                           {"game/boss4", {160, 128}},
+                                                           {"game/boss5", {160, 112}},
+                                                           {"game/boss6", {176, 120}},
+                                                           {"game/boss7", {192, 96}},
+                                                           {"game/boss8", {192, 128}},
+                                                           {"game/boss_shield", {38, 20}},
+                                                           {"game/laser", {8, 64}},
+                                                           {"game/wave_cannon", {40, 16}},
+                                                           {"game/plasma", {24, 32}},
+                                                           {"game/ring_laser", {16, 16}},
+                                                           {"game/shot", {6, 22}},
+                                                           {"game/slant_shot", {18, 18}},
+                                                           {"game/shot_explosion0", {16, 16}},
+                                                           {"game/item_booster", {26, 26}},
+                                                           {"game/item_rapid", {26, 26}},
+                                                           {"game/item_pod", {20, 20}},
+                                                           {"game/panel", {224, 160}},
+                                                           {"game/button", {96, 32}}};
     auto recipes = SpriteCatalogue::Demo();
     for (const auto& set : {SpriteCatalogue::Game(), SpriteCatalogue::Fixture()}) {
         recipes.insert(recipes.end(), set.begin(), set.end());
