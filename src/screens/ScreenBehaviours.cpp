@@ -4,6 +4,7 @@
 #include "screens/ApplicationInitializer.h"
 #include "screens/AudioManager.h"
 #include "screens/DemoStarManager.h"
+#include "screens/EndingManager.h"
 #include "screens/FadePanelController.h"
 #include "screens/SkyManager.h"
 #include "screens/StarManager.h"
@@ -16,6 +17,7 @@ void RegisterScreenBehaviours(rt::Registry& registry) {
     registry.Add<SkyManager>("SkyManager");
     registry.Add<StarManager>("StarManager");
     registry.Add<DemoStarManager>("DemoStarManager");
+    registry.Add<EndingManager>("EndingManager");
     registry.AddAsset<ApplicationInitializer>("ApplicationInitializer");
 }
 

@@ -1,0 +1,36 @@
+#include "screens/EndingManager.h"
+
+#include "runtime/scene/Scene.h"
+#include "runtime/ui/RectFrame.h"
+#include "screens/AudioManager.h"
+
+namespace game {
+
+void EndingManager::VisitFields(rt::FieldVisitor& v) {
+    v.Field("_fadePanel", _fadePanel);
+    v.Field("_endCreditsPanel", _endCreditsPanel);
+}
+
+void EndingManager::Begin() {
+    _fadePanel->FadeIn(FadeSpeed, nullptr);
+    AudioManager::Instance()->Play(EndingMusic);
+    _endCreditsPanelFrame = _endCreditsPanel->GetComponent<rt::RectFrame>();
+    _endCreditsPanelFrame->position = {0.0f, CreditsStartY};
+}
+
+void EndingManager::Tick() {
+    // The frame's local y is its position from the anchor, and with a fixed anchor its
+    // height is its size.
+    if (_endCreditsPanelFrame->position.y < _endCreditsPanelFrame->size.y) {
+        _endCreditsPanelFrame->position.y += CreditsScrollSpeed * Runtime().clock.DeltaTime();
+        return;
+    }
+    if (!_fadePanel->IsWait() || !Runtime().input.PointerPressed()) return;
+    AudioManager* audio = AudioManager::Instance();
+    audio->FadeOut();
+    audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
+    rt::Scene& scene = OwnerScene();
+    _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("TitleScene"); });
+}
+
+}  // namespace game
