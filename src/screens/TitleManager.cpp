@@ -1,0 +1,39 @@
+#include "screens/TitleManager.h"
+
+#include "ads/BannerAdManager.h"
+#include "ads/VideoAdsManager.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/scene/Scene.h"
+#include "screens/AudioManager.h"
+
+namespace game {
+
+void TitleManager::Init() {
+    BannerAdManager::Instance().Initialize();
+    VideoAdsManager::Instance();
+}
+
+void TitleManager::Begin() {
+    BannerAdManager::Instance().RequestBanner(BannerAdManager::Position::Top);
+    _fadePanel->FadeIn(FadeSpeed, nullptr);
+}
+
+void TitleManager::VisitFields(rt::FieldVisitor& v) {
+    v.Field("_fadePanel", _fadePanel);
+}
+
+void TitleManager::StartGame() {
+    if (!_fadePanel->IsWait()) return;
+    BannerAdManager::Instance().DestroyBanner();
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
+    }
+    rt::Scene& scene = OwnerScene();
+    _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("SelectScene"); });
+}
+
+void TitleManager::OpenUrl(const std::string& url) {
+    if (rt::Platform* platform = Runtime().platform) platform->OpenUrl(url);
+}
+
+}  // namespace game
