@@ -8,6 +8,7 @@
 #include "screens/FadePanelController.h"
 #include "screens/SkyManager.h"
 #include "screens/StarManager.h"
+#include "screens/TitleManager.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ void RegisterScreenBehaviours(rt::Registry& registry) {
     registry.Add<StarManager>("StarManager");
     registry.Add<DemoStarManager>("DemoStarManager");
     registry.Add<EndingManager>("EndingManager");
+    registry.Add<TitleManager>("TitleManager")
+        .Method("StartGame", &TitleManager::StartGame)
+        .Method("OpenUrl", &TitleManager::OpenUrl);
     registry.AddAsset<ApplicationInitializer>("ApplicationInitializer");
 }
 
