@@ -92,5 +92,40 @@ TEST_F(GameSceneRun, StageOneIsOnScreenAtFrame400) {
     EXPECT_NE(png, ReadFile(dark)) << "the scene has faded in from behind the opaque panel";
 }
 
+TEST_F(GameSceneRun, TheGameOverPanelAnswersAFingerOnItsContinueButton) {
+    // Left alone, the ship is worn down by the first waves; find the freeze.
+    const ProcessResult idle =
+        Run({"--frames", "3000", "--dump", "-", "--dump-every", "10", "--dump-tags", "None"});
+    ASSERT_EQ(idle.exitCode, 0) << idle.err;
+    long long frozen = -1;
+    for (const json& line : ParseDump(idle.out)) {
+        if (line["timeScale"] == 0) {
+            frozen = line["frame"];
+            break;
+        }
+    }
+    ASSERT_GE(frozen, 0) << "the ship was never worn down";
+
+    // A real finger, not a press by path, on the centre of CONTINUE on the 540 x 960 screen:
+    // nothing drawn over the panel, the fade panel included, may take the touch.
+    const long long down = frozen + 20;
+    const std::string input =
+        _folder
+            .Write("tap.jsonl", "{\"frame\":" + std::to_string(down) +
+                                    ",\"pointer\":\"down\",\"x\":270,\"y\":477}\n"
+                                    "{\"frame\":" +
+                                    std::to_string(down + 2) +
+                                    ",\"pointer\":\"up\",\"x\":270,\"y\":477}\n")
+            .string();
+    const ProcessResult tapped =
+        Run({"--frames", std::to_string(down + 10), "--input", input, "--dump", "-",
+             "--dump-frames", std::to_string(down - 1), "--dump-tags", "None"});
+    ASSERT_EQ(tapped.exitCode, 0) << tapped.err;
+    const std::vector<json> dump = ParseDump(tapped.out);
+    ASSERT_EQ(dump.size(), 2u);
+    EXPECT_EQ(dump[0]["timeScale"], 0);
+    EXPECT_EQ(dump[1]["timeScale"], 1);
+}
+
 }  // namespace
 }  // namespace scenario
