@@ -2,7 +2,6 @@
 
 #include "enemies/FlightSteps.h"
 #include "enemies/Heading.h"
-#include "game/GameManager.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
 
@@ -13,17 +12,13 @@ namespace {
 // The loop ends once it has turned through more than two and a half circles.
 constexpr float LoopDegrees = 900.0f;
 
-rt::Vec3 ShipPosition() {
-    return GameManager::Instance()->Player()->Position();
-}
-
 }  // namespace
 
 void Enemy4Controller::Begin() {
     EnemyController::Begin();
     _spriteChild = SpriteChild(Object());
     _degree = AngleOfPlayer(Object());
-    if (Object().Position().x - ShipPosition().x < 0.0f) _invertRotate = 1.0f;
+    if (Object().Position().x - PlayerPosition().x < 0.0f) _invertRotate = 1.0f;
 }
 
 void Enemy4Controller::Tick() {
@@ -32,7 +27,7 @@ void Enemy4Controller::Tick() {
     switch (_moveStatus) {
         case MoveStatus::Attack:
             Move();
-            if (Object().Position().y - ShipPosition().y < 0.0f) _moveStatus = MoveStatus::Rotate;
+            if (Object().Position().y - PlayerPosition().y < 0.0f) _moveStatus = MoveStatus::Rotate;
             break;
         case MoveStatus::Rotate: {
             const float step = SpeedRotate * deltaTime;

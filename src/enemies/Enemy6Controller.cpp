@@ -1,7 +1,6 @@
 #include "enemies/Enemy6Controller.h"
 
 #include "enemies/Heading.h"
-#include "game/GameManager.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
 
@@ -24,7 +23,7 @@ std::span<const char* const> EnumNames(Enemy6Controller::MoveStatus) {
 void Enemy6Controller::Begin() {
     EnemyController::Begin();
     _degree = AngleOfPlayer(Object());
-    if (Object().Position().x - GameManager::Instance()->Player()->Position().x < 0.0f) {
+    if (Object().Position().x - PlayerPosition().x < 0.0f) {
         _invertRotate = -1.0f;
     }
 }
@@ -34,8 +33,7 @@ void Enemy6Controller::Tick() {
     switch (_moveStatus) {
         case MoveStatus::Attack:
             Move();
-            if (Object().Position().y - GameManager::Instance()->Player()->Position().y <
-                AttackHeight) {
+            if (Object().Position().y - PlayerPosition().y < AttackHeight) {
                 _moveStatus = MoveStatus::Rotate;
             }
             break;

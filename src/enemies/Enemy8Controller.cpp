@@ -1,7 +1,6 @@
 #include "enemies/Enemy8Controller.h"
 
 #include "enemies/Heading.h"
-#include "game/GameManager.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
 
@@ -33,8 +32,7 @@ void Enemy8Controller::Tick() {
     switch (_moveStatus) {
         case MoveStatus::Attack:
             Move();
-            if (Object().Position().y - GameManager::Instance()->Player()->Position().y <
-                AttackHeight) {
+            if (Object().Position().y - PlayerPosition().y < AttackHeight) {
                 BulletCannonManager& gun = *GetBulletCannonManager();
                 const float aimed = gun.FireToPlayer();
                 gun.Fire(aimed + FanDegree);

@@ -2,7 +2,6 @@
 
 #include "enemies/FlightSteps.h"
 #include "enemies/Heading.h"
-#include "game/GameManager.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
 
@@ -38,8 +37,7 @@ void Enemy9Controller::Tick() {
                 GetBulletCannonManager()->FireToPlayer();
                 // The ship's column in the world, at the line on the far side of the middle;
                 // fixed now, so the cut does not follow the ship.
-                const rt::Vec3 target{GameManager::Instance()->Player()->Position().x,
-                                      -_invert * TurnY, 0.0f};
+                const rt::Vec3 target{PlayerPosition().x, -_invert * TurnY, 0.0f};
                 _turnDegree = AngleOf(Object(), target);
                 _moveStatus = MoveStatus::Turn;
             }

@@ -19,8 +19,12 @@ float AngleOf(const rt::SceneObject& object, rt::Vec3 worldPoint) {
     return std::atan2(seen.y, seen.x) * RadiansToDegrees;
 }
 
+rt::Vec3 PlayerPosition() {
+    return GameManager::Instance()->Player()->Position();
+}
+
 float AngleOfPlayer(const rt::SceneObject& object) {
-    return AngleOf(object, GameManager::Instance()->Player()->Position());
+    return AngleOf(object, PlayerPosition());
 }
 
 void MoveAlong(rt::SceneObject& object, float degree, float speed, float deltaTime) {
