@@ -41,6 +41,11 @@ public:
     static constexpr const char* RecordKeyClearStageEasy = "ClearStageEasy";
     static constexpr const char* RecordKeyClearStageNormal = "ClearStageNormal";
     static constexpr const char* RecordKeyClearStageHard = "ClearStageHard";
+    /// The keys above by difficulty, in the order of `SelectManager::Difficulty`.
+    static constexpr std::array<const char*, 3> RecordKeyHighScores = {
+        RecordKeyHighScoreEasy, RecordKeyHighScoreNormal, RecordKeyHighScoreHard};
+    static constexpr std::array<const char*, 3> RecordKeyClearStages = {
+        RecordKeyClearStageEasy, RecordKeyClearStageNormal, RecordKeyClearStageHard};
 
     /// The controller whose Init ran last; null once its scene is gone.
     static GameManager* Instance() { return _instance.Get(); }
@@ -108,10 +113,6 @@ private:
     static constexpr float FadeSpeed = 1.0f;
     static constexpr std::size_t StageCount = 8;
     static constexpr std::size_t BackCount = 2;
-    static constexpr std::array<const char*, 3> RecordKeyHighScores = {
-        RecordKeyHighScoreEasy, RecordKeyHighScoreNormal, RecordKeyHighScoreHard};
-    static constexpr std::array<const char*, 3> RecordKeyClearStages = {
-        RecordKeyClearStageEasy, RecordKeyClearStageNormal, RecordKeyClearStageHard};
 
     static inline rt::Ref<GameManager> _instance;
 

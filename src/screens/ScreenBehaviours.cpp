@@ -6,6 +6,7 @@
 #include "screens/DemoStarManager.h"
 #include "screens/EndingManager.h"
 #include "screens/FadePanelController.h"
+#include "screens/SelectManager.h"
 #include "screens/SkyManager.h"
 #include "screens/StarManager.h"
 #include "screens/TitleManager.h"
@@ -22,6 +23,11 @@ void RegisterScreenBehaviours(rt::Registry& registry) {
     registry.Add<TitleManager>("TitleManager")
         .Method("StartGame", &TitleManager::StartGame)
         .Method("OpenUrl", &TitleManager::OpenUrl);
+    registry.Add<SelectManager>("SelectManager")
+        .CheckObject(&SelectManager::ObjectProblems)
+        .Method("SelectDifficulty", &SelectManager::SelectDifficulty)
+        .Method("SelectStage", &SelectManager::SelectStage)
+        .Method("StartGame", &SelectManager::StartGame);
     registry.AddAsset<ApplicationInitializer>("ApplicationInitializer");
 }
 

@@ -1,27 +1,79 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "runtime/scene/GameBehaviour.h"
+#include "runtime/scene/Ref.h"
+#include "screens/FadePanelController.h"
 
 namespace game {
 
-/// The controller of the select screen, where the player picks a difficulty and a starting
-/// stage. For now it holds only the selection: class-wide values that live for the whole
-/// process, are never stored, and are read by the game scene when a game starts.
+/// Runs the select screen, where the player picks a difficulty and a starting stage before
+/// the game scene starts. The choice is class-wide: it lives for the whole process, is never
+/// stored, is read by the game scene, and greets the player again on the next visit. The
+/// screen shows the chosen difficulty's high score, colours the difficulty captions and the
+/// stage labels by chosen, open and locked (a stage opens once the one before it has been
+/// cleared on that difficulty), and shows the slant-shot pods that can drop on it.
 class SelectManager final : public rt::GameBehaviour {
 public:
     enum class Difficulty { Easy, Normal, Hard };
 
+    static constexpr float FadeSpeed = 1.0f;
+
     static Difficulty SelectedDifficulty() { return _selectedDifficulty; }
-    static void SetSelectedDifficulty(Difficulty difficulty) { _selectedDifficulty = difficulty; }
     /// 1-based.
     static int SelectedStage() { return _selectedStage; }
+    /// For the command line and tests, which start a game without this screen.
+    static void SetSelectedDifficulty(Difficulty difficulty) { _selectedDifficulty = difficulty; }
     static void SetSelectedStage(int stage) { _selectedStage = stage; }
 
+    void Begin() override;
+    void VisitFields(rt::FieldVisitor& v) override;
+
+    /// A difficulty button, with 0, 1 or 2: ignored while a fade runs, for the chosen
+    /// difficulty and for any other value; otherwise chooses it and goes back to stage 1.
+    void SelectDifficulty(int difficultyValue);
+    /// A stage button, with its number: ignored while a fade runs, for the chosen stage and
+    /// for a stage not yet open on the chosen difficulty.
+    void SelectStage(int stage);
+    /// The start button: ignored while a fade runs; otherwise taps and fades out to the game.
+    void StartGame();
+
+    /// The high score, difficulty captions and pod pictures for `difficulty`.
+    void ShowDifficulty(Difficulty difficulty);
+    /// Colours each stage label by its number: chosen, open up to `clearStage`, or locked.
+    void ShowClearStages(int selectedStage, int clearStage);
+
+    /// What the scene data lacks for this screen to run: labels where text is shown, stage
+    /// labels that read as their numbers. The loader refuses such a screen.
+    static std::vector<std::string> ObjectProblems(const SelectManager& manager);
+
 private:
+    static constexpr int DifficultyCount = 3;
+    static constexpr rt::Color HighlightColor{233.0f / 255, 216.0f / 255, 161.0f / 255, 1.0f};
+    static constexpr rt::Color OpenColor{106.0f / 255, 90.0f / 255, 254.0f / 255, 1.0f};
+    static constexpr rt::Color LockedColor{60.0f / 255, 54.0f / 255, 109.0f / 255, 1.0f};
+
     static inline Difficulty _selectedDifficulty = Difficulty::Normal;
     static inline int _selectedStage = 1;
+
+    int ClearStage(Difficulty difficulty) const {
+        return _clearStages[static_cast<std::size_t>(difficulty)];
+    }
+    void PlaySelect() const;
+
+    rt::Ref<FadePanelController> _fadePanel;
+    rt::ObjectRef _textHighScore;
+    rt::ObjectRef _textEasy;
+    rt::ObjectRef _textNormal;
+    rt::ObjectRef _textHard;
+    rt::ObjectRef _itemSlantShotFront;
+    rt::ObjectRef _itemSlantShotBack;
+    std::vector<rt::ObjectRef> _textStages;
+    std::vector<int> _scores;
+    std::vector<int> _clearStages;
 };
 
 std::span<const char* const> EnumNames(SelectManager::Difficulty);
