@@ -100,7 +100,7 @@ Overlays::Overlays(Services& services, AdServices& ads) : _scene(services), _ads
     AddLabel(_scene, pause, "Title", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 40}, {0, 80}},
              "PAUSED", 64.0f, White);
     AddLabel(_scene, pause, "Hint", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -40}, {0, 40}},
-             "PRESS ESC TO RESUME", 24.0f, White);
+             "TAP TO RESUME", 24.0f, White);
     Update({540.0f, 960.0f});
 }
 

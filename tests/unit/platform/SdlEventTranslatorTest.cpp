@@ -160,27 +160,123 @@ TEST_F(SdlEventTranslatorTest, F11AsksForFullScreenOncePerOddNumberOfPresses) {
 TEST_F(SdlEventTranslatorTest, WindowStatePausesAndQuits) {
     struct Case {
         SDL_WindowEventID event;
-        bool paused;
+        bool paused, minimised, awaitsTap;
     };
     const Case sequence[] = {
-        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
-        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_RESTORED, false},
-        {SDL_WINDOWEVENT_HIDDEN, true},     {SDL_WINDOWEVENT_SHOWN, false},
-        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_MAXIMIZED, false},
+        // Under a bare X server the window may lose a focus it never had.
+        {SDL_WINDOWEVENT_FOCUS_LOST, true, false, false},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false, false, false},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true, false, false},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, true, false, true},
+        {SDL_WINDOWEVENT_MINIMIZED, true, true, false},
+        {SDL_WINDOWEVENT_RESTORED, true, false, true},
+        {SDL_WINDOWEVENT_HIDDEN, true, true, false},
+        {SDL_WINDOWEVENT_SHOWN, true, false, true},
+        {SDL_WINDOWEVENT_MINIMIZED, true, true, false},
+        {SDL_WINDOWEVENT_MAXIMIZED, true, false, true},
     };
     for (const Case& c : sequence) {
         Frame({Window(c.event)});
-        EXPECT_EQ(_translator.PauseReasons().Paused(), c.paused)
-            << "after window event " << c.event;
+        const PauseState& pause = _translator.PauseReasons();
+        EXPECT_EQ(pause.Paused(), c.paused) << "after window event " << c.event;
+        EXPECT_EQ(pause.Minimised(), c.minimised) << "after window event " << c.event;
+        EXPECT_EQ(pause.AwaitsTap(), c.awaitsTap) << "after window event " << c.event;
     }
     EXPECT_FALSE(_translator.QuitRequested());
 
-    Frame({Key(SDLK_ESCAPE), Window(SDL_WINDOWEVENT_FOCUS_LOST),
-           Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
-    EXPECT_TRUE(_translator.PauseReasons().Paused());
-
     Frame({Window(SDL_WINDOWEVENT_CLOSE)});
     EXPECT_TRUE(_translator.QuitRequested());
+}
+
+/// A press, a drag and a release at window point (x, y), by mouse or by touch.
+struct Pointer {
+    const char* name;
+    SDL_Event (*press)(int x, int y);
+    SDL_Event (*move)(int x, int y);
+    SDL_Event (*release)(int x, int y);
+};
+
+SDL_Event TouchAt(Uint32 type, int x, int y) {
+    return Finger(type, 7, static_cast<float>(x) / 540.0f, static_cast<float>(y) / 960.0f);
+}
+
+const Pointer Pointers[] = {
+    {"mouse", [](int x, int y) { return MouseButton(SDL_MOUSEBUTTONDOWN, x, y); },
+     [](int x, int y) { return MouseMotion(x, y); },
+     [](int x, int y) { return MouseButton(SDL_MOUSEBUTTONUP, x, y); }},
+    {"touch", [](int x, int y) { return TouchAt(SDL_FINGERDOWN, x, y); },
+     [](int x, int y) { return TouchAt(SDL_FINGERMOTION, x, y); },
+     [](int x, int y) { return TouchAt(SDL_FINGERUP, x, y); }},
+};
+
+TEST_F(SdlEventTranslatorTest, ATapResumesAndNeverReachesTheGame) {
+    for (const Pointer& pointer : Pointers) {
+        SCOPED_TRACE(pointer.name);
+        SdlEventTranslator translator{{540.0f, 960.0f}};
+        const auto frame = [&](std::initializer_list<SDL_Event> events) {
+            _input.BeginFrame();
+            for (const SDL_Event& event : events) translator.Apply(event, _input);
+        };
+        // Away and back: paused until the tap, which comes while the window is usable.
+        frame({Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_FOCUS_LOST),
+               Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+        ASSERT_TRUE(translator.PauseReasons().AwaitsTap());
+
+        frame({pointer.press(100, 200)});
+        EXPECT_FALSE(translator.PauseReasons().Paused());
+        EXPECT_FALSE(_input.PointerPressed());
+        EXPECT_FALSE(_input.PointerHeld());
+
+        frame({pointer.move(150, 300), pointer.release(150, 300)});
+        EXPECT_FALSE(_input.PointerHeld());
+        EXPECT_FALSE(_input.PointerReleased());
+
+        // The next tap is the game's.
+        frame({pointer.press(270, 480)});
+        EXPECT_TRUE(_input.PointerPressed());
+        EXPECT_EQ(_input.PointerPosition(), (Vec2{270, 480}));
+        frame({pointer.release(270, 480)});
+        EXPECT_TRUE(_input.PointerReleased());
+
+        // Escape holds the pause the same way.
+        frame({Key(SDLK_ESCAPE), pointer.press(10, 10)});
+        EXPECT_FALSE(translator.PauseReasons().Paused());
+        EXPECT_FALSE(_input.PointerPressed());
+        frame({pointer.release(10, 10)});
+    }
+}
+
+TEST_F(SdlEventTranslatorTest, OnlyATapOnTheUsableWindowResumes) {
+    Frame({Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_MINIMIZED),
+           MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), MouseButton(SDL_MOUSEBUTTONUP, 10, 10),
+           Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), Finger(SDL_FINGERUP, 1, 0.5f, 0.5f)});
+    EXPECT_TRUE(_translator.PauseReasons().Paused());
+    EXPECT_TRUE(_translator.PauseReasons().Held());
+
+    Frame({Window(SDL_WINDOWEVENT_RESTORED), Key(SDLK_F11), Key(SDLK_ESCAPE, 1),
+           MouseButton(SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_RIGHT),
+           MouseButton(SDL_MOUSEBUTTONDOWN, 0, 0, SDL_TOUCH_MOUSEID)});
+    EXPECT_TRUE(_translator.PauseReasons().AwaitsTap());
+}
+
+TEST_F(SdlEventTranslatorTest, TheResumingFingerIsSwallowedUntilItLifts) {
+    Frame({Window(SDL_WINDOWEVENT_FOCUS_GAINED), Key(SDLK_ESCAPE),
+           Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f)});
+    ASSERT_FALSE(_translator.PauseReasons().Paused());
+
+    // Another finger while the resuming one is down is the game's.
+    Frame({Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f), Finger(SDL_FINGERMOTION, 1, 0.9f, 0.9f)});
+    EXPECT_TRUE(_input.PointerPressed());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{270, 480}));
+    Frame({Finger(SDL_FINGERUP, 2, 0.5f, 0.5f)});
+    EXPECT_TRUE(_input.PointerReleased());
+
+    // The resuming finger's lift went unheard; touching again with its id is a new touch.
+    Frame({Finger(SDL_FINGERDOWN, 1, 0.25f, 0.25f)});
+    EXPECT_TRUE(_input.PointerPressed());
+    Frame({Finger(SDL_FINGERMOTION, 1, 0.5f, 0.25f), Finger(SDL_FINGERUP, 1, 0.5f, 0.25f)});
+    EXPECT_TRUE(_input.PointerReleased());
+    EXPECT_EQ(_input.PointerPosition(), (Vec2{270, 240}));
 }
 
 TEST_F(SdlEventTranslatorTest, QuitEventAsksToQuit) {

@@ -90,7 +90,7 @@ TEST_F(DummyVideoTest, EventsQueuedInSdlReachTheInput) {
     platform.PollEvents(input);
     EXPECT_TRUE(input.KeyPressed("Escape"));
     EXPECT_TRUE(platform.Paused());
-    EXPECT_TRUE(platform.PauseReasons().EscapePaused());
+    EXPECT_TRUE(platform.PauseReasons().Held());
 
     platform.PollEvents(input);
     EXPECT_FALSE(input.KeyPressed("Escape"));

@@ -73,8 +73,13 @@ void SdlEventTranslator::ApplyMouseButton(const SDL_MouseButtonEvent& button, In
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
     _mousePosition = ToScreen(MousePoint(button.x, button.y));
     const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-    // An up without its down was already answered when the focus went.
+    // An up without its down was already answered when the focus went, or its down
+    // resumed the game and never reached it.
     if (down == _mouseDown) return;
+    if (down && _pause.AwaitsTap()) {
+        _pause.Resume();
+        return;
+    }
     _mouseDown = down;
     if (down) {
         input.FingerDown(MouseFinger, _mousePosition);
@@ -84,6 +89,18 @@ void SdlEventTranslator::ApplyMouseButton(const SDL_MouseButtonEvent& button, In
 }
 
 void SdlEventTranslator::ApplyTouch(const SDL_TouchFingerEvent& touch, Input& input) {
+    if (touch.type == SDL_FINGERDOWN) {
+        // The resuming finger's lift went unheard if its id touches again.
+        if (_resumingFinger == touch.fingerId) _resumingFinger.reset();
+        if (_pause.AwaitsTap()) {
+            _pause.Resume();
+            _resumingFinger = touch.fingerId;
+            return;
+        }
+    } else if (_resumingFinger == touch.fingerId) {
+        if (touch.type == SDL_FINGERUP) _resumingFinger.reset();
+        return;
+    }
     const Input::FingerId finger = TouchFinger(touch.fingerId);
     const Vec2 position = ToScreen({touch.x * _windowSize.x, touch.y * _windowSize.y});
     switch (touch.type) {

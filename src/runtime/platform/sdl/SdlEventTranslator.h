@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "runtime/core/Input.h"
 #include "runtime/core/Vec3.h"
 #include "runtime/platform/sdl/PauseState.h"
@@ -12,8 +14,11 @@ namespace rt {
 /// button is finger `MouseFinger`; each touch-screen finger keeps an id of its own, so the
 /// input state can ignore a second finger. Escape reaches the game as the key "Escape" and
 /// toggles the pause; F11 asks for full screen; window events keep the size, the focus and
-/// the minimised state, and closing the window asks to quit. It calls no SDL function, so
-/// it can be fed events built by hand.
+/// the minimised state, and closing the window asks to quit. While the pause waits for a
+/// tap (see PauseState), the first press of the mouse or of a finger resumes the game and
+/// is swallowed with all that follows it up to its release, so the tap that brings the game
+/// back neither presses a button nor steers the ship. It calls no SDL function, so it can
+/// be fed events built by hand.
 class SdlEventTranslator final {
 public:
     static constexpr Input::FingerId MouseFinger = 0;
@@ -55,6 +60,8 @@ private:
     bool _fullScreenToggle = false;
     bool _mouseDown = false;
     Vec2 _mousePosition;
+    /// The touch that resumed the game, until it lifts.
+    std::optional<SDL_FingerID> _resumingFinger;
 };
 
 }  // namespace rt

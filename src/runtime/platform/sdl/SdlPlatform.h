@@ -15,8 +15,8 @@ class Input;
 /// full screen on request or with F11, and links opened in the system browser. The screen
 /// the game sees is the window, in its own pixels, until the game sets its render
 /// resolution; from then on it is the render target, shown letterboxed in the window, and
-/// pointer positions are mapped into it. The game pauses while the player has paused it
-/// with Escape, while the window is out of focus, and while it is minimised.
+/// pointer positions are mapped into it. Escape, losing the focus or minimising pauses the
+/// game, which then waits for a tap on the window or Escape again (see PauseState).
 ///
 /// Everything that uses `Window()` (the render device) must be destroyed before this.
 class SdlPlatform final : public Platform {
@@ -52,7 +52,7 @@ public:
 
     /// The player closed the window.
     bool QuitRequested() const { return _translator.QuitRequested(); }
-    /// Escape-paused, out of focus or minimised.
+    /// Held paused, out of focus or minimised.
     bool Paused() const { return _translator.PauseReasons().Paused(); }
     /// Which of the reasons hold.
     const PauseState& PauseReasons() const { return _translator.PauseReasons(); }
