@@ -30,6 +30,9 @@ void EnemyController::VisitFields(rt::FieldVisitor& v) {
 bool EnemyController::Hit(int damge) {
     // A second shot in the frame of the destroying one would score and explode again.
     if (Object().IsBeingRemoved()) return false;
+    // A shot can meet an enemy in the frame it is spawned, before its Begin has found the
+    // gun and filled the shield; that shot bursts on it harmlessly.
+    if (!HasBegun()) return false;
     _shield -= damge;
     if (_shield >= 0) return false;
     GameManager& manager = *GameManager::Instance();

@@ -24,7 +24,7 @@ public:
     void VisitFields(rt::FieldVisitor& v) override;
 
     /// Applies `damge` points of damage; true when this hit destroyed the enemy. An enemy
-    /// already destroyed this frame takes no further hits.
+    /// already destroyed this frame, or not yet begun, takes no hits.
     bool Hit(int damge);
     /// The kind's last act, after the score and the explosion and before the removal.
     virtual void HitAfter() {}

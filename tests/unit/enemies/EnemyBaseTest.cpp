@@ -56,6 +56,19 @@ TEST_F(EnemyBaseTest, TheHitThatTakesTheShieldBelowZeroDestroysOnce) {
     EXPECT_FALSE(object);
 }
 
+TEST_F(EnemyBaseTest, AHitBeforeTheFirstBeginDoesNothing) {
+    // Spawned during this frame's Tick and met by a shot in its contacts.
+    game::EnemyController& enemy = *Spawn("TestEnemy", {}).GetBehaviour<game::EnemyController>();
+    EXPECT_FALSE(enemy.Hit(1));
+    EXPECT_EQ(Score(), 0);
+    EXPECT_TRUE(Clones("Explosion").empty());
+    Frame();
+    // ToughEnemy's whole shield of 3 is there.
+    EXPECT_FALSE(enemy.Hit(3));
+    EXPECT_TRUE(enemy.Hit(1));
+    EXPECT_EQ(Score(), 100);
+}
+
 TEST_F(EnemyBaseTest, AnEnemyOnTheBorderLineStaysAndOneBeyondItLeaves) {
     rt::ObjectRef onLine = &Spawn("TestEnemy", {7.0f, 0.0f, 0.0f});
     rt::ObjectRef beyond = &Spawn("TestEnemy", {0.0f, -8.01f, 0.0f});
