@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The shipped game in a real window (run under xvfb-run), played with the mouse as a player
-# would: START on the title once it has faded in, HARD and START on the select screen, and
-# the game scene loads. The clicks wait for each screen in the
+# would: START on the title once it has faded in, HARD on the select screen, Escape to
+# pause and a click to resume, START, and the game scene loads. The clicks wait for each screen in the
 # state dump, so a slow machine only makes the run longer.
 set -euo pipefail
 binary=$1
@@ -40,6 +40,18 @@ click 440 360
 sleep 0.3
 tail -n 1 "$work/dump.jsonl" | grep -q '"path":"Canvas/ItemSlantShotBack","name":"ItemSlantShotBack","tag":"Untagged","active":false' ||
     { echo "HARD was not chosen" >&2; exit 1; }
+# Escape pauses: no frame goes by, and the first click only resumes, pressing nothing.
+xdotool key --window "$window" Escape
+sleep 0.3
+before=$(wc -l <"$work/dump.jsonl")
+sleep 1
+after=$(wc -l <"$work/dump.jsonl")
+[ "$before" = "$after" ] || { echo "frames went by while paused ($before, then $after)" >&2; exit 1; }
+click 270 860
+sleep 1.5
+tail -n 1 "$work/dump.jsonl" | grep -q '"scene":"SelectScene"' &&
+    tail -n 1 "$work/dump.jsonl" | grep -q '"FadePanelController":{"_status":"Wait"' ||
+    { echo "the click that resumed pressed START" >&2; exit 1; }
 click 270 860
 wait "$game" || { cat "$work/err" >&2; exit 1; }
 game=
