@@ -10,6 +10,7 @@
 #include "BossSprites.h"
 #include "CombatSprites.h"
 #include "EnemySprites.h"
+#include "TitleSprites.h"
 
 namespace tools {
 
@@ -769,6 +770,8 @@ std::vector<SpriteRecipe> SpriteCatalogue::Game() {
     sprites.insert(sprites.end(), bosses.begin(), bosses.end());
     const auto combat = CombatSprites::Game();
     sprites.insert(sprites.end(), combat.begin(), combat.end());
+    const auto title = TitleSprites::Game(sprites.front());
+    sprites.insert(sprites.end(), title.begin(), title.end());
     return sprites;
 }
 
