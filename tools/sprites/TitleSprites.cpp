@@ -67,18 +67,20 @@ bool Filled(const Glyph& glyph, int column, int row) {
            glyph[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#';
 }
 
-/// A four-pointed glint: two thin diamonds crossed over a small bright core.
+/// A four-pointed glint: a faint halo crossed by two thin white diamonds.
 void Glint(SpriteRecipe& s, Point at, float reach) {
-    const float waist = reach * 0.16f;
-    const Colour core = Hex(0xffffff);
+    const float waist = reach * 0.2f;
+    const Colour white = Hex(0xffffff);
+    s.layers.push_back(
+        {Shape::Disc(at, reach * 0.6f),
+         Paint::Radial(at, reach * 0.6f,
+                       {Hex(0xd0ffff, 0.45f), Hex(0x5af0ff, 0.3f), Hex(0x5af0ff, 0.15f), Clear})});
     s.layers.push_back(Fill(Shape::Polygon({at + Point{0, -reach}, at + Point{waist, 0},
                                             at + Point{0, reach}, at + Point{-waist, 0}}),
-                            core));
+                            white));
     s.layers.push_back(Fill(Shape::Polygon({at + Point{-reach, 0}, at + Point{0, waist},
                                             at + Point{reach, 0}, at + Point{0, -waist}}),
-                            core));
-    s.layers.push_back({Shape::Disc(at, reach * 0.3f),
-                        Paint::Radial(at, reach * 0.3f, {core, Hex(0xd0ffff), Hex(0x5af0ff)})});
+                            white));
 }
 
 SpriteRecipe Logo() {
@@ -163,9 +165,9 @@ SpriteRecipe Logo() {
         }
     });
 
-    Glint(s, {Width - 30.0f, streakY}, 12);
-    Glint(s, placed.Corner(1, 0) + Point{0, 3}, 10);
-    Glint(s, placed.Corner(columns - 1, 0) + Point{-1, 3}, 8);
+    Glint(s, {Width - 30.0f, streakY}, 14);
+    Glint(s, placed.Corner(1, 0) + Point{0, 5}, 12);
+    Glint(s, placed.Corner(columns - 1, 0) + Point{-1, 5}, 10);
     return s;
 }
 
@@ -198,10 +200,14 @@ SpriteRecipe TitleShip(const SpriteRecipe& ship) {
                    .rim = ship.rim,
                    .outline = ship.outline};
     // A soft glow behind the ship, faint enough to stay outside its outline.
-    s.layers.push_back({Shape::Disc({centre, 56}, 60),
-                        Paint::Radial({centre, 56}, 60,
-                                      {Hex(0x5af0ff, 0.4f), Hex(0x2cc4f0, 0.3f),
-                                       Hex(0x1aa8d8, 0.2f), Hex(0x0e6ab0, 0.12f), Clear})});
+    const Point glowCentre{centre, 60};
+    constexpr float GlowRadius = 56;
+    Paint glow = Paint::Radial(
+        glowCentre, GlowRadius,
+        {Hex(0xd0ffff, 0.45f), Hex(0xb8fbff, 0.45f), Hex(0x8ff6ff, 0.42f), Hex(0x5af0ff, 0.36f),
+         Hex(0x2cc4f0, 0.28f), Hex(0x1aa8d8, 0.18f), Hex(0x1a8ad0, 0.08f)});
+    glow.dither = 0.5f;
+    s.layers.push_back({Shape::Disc(glowCentre, GlowRadius), glow});
     // The long engine trail down the screen from both nozzles, hottest at the ship.
     const Point nozzle = Scaled({16.5f, 37}, Scale, offset);
     const float trailEnd = Height - 4.0f;
