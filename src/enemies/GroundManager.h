@@ -25,6 +25,9 @@ public:
     void Tick() override;
     void VisitFields(rt::FieldVisitor& v) override;
 
+    /// How far the ground moves sideways against the ship, per unit of the ship's x.
+    float WidthRate() const { return _widthRate; }
+
 private:
     float _speed = 0.0f;
     float _widthRate = 0.0f;

@@ -48,13 +48,6 @@ void PlaySound(AudioManager::SoundEffect effect) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(effect);
 }
 
-// The autopilot's finger: amplitudes in world units and rates in radians a second, chosen
-// so that the ship sweeps the whole move range in x while weaving in the lower half.
-constexpr float AutopilotSweepX = 3.0f;
-constexpr float AutopilotRateX = 0.9f;
-constexpr float AutopilotSweepY = 1.0f;
-constexpr float AutopilotRateY = 1.7f;
-
 // Equal but for the last bits of precision, as a float read back from data may be.
 bool Approximately(float a, float b) {
     const float scale = std::max({std::fabs(a), std::fabs(b), 1.0f});
@@ -190,14 +183,10 @@ bool PlayerController::ItemRapidFire() const {
     return Approximately(_shotInterval, ShotRapidInterval);
 }
 
-PlayerController::Pointer PlayerController::ReadPointer() const {
+PlayerController::Pointer PlayerController::ReadPointer() {
     if (Autopilot) {
-        const float t = Runtime().clock.Time();
-        return {false,
-                true,
-                false,
-                {AutopilotSweepX * std::sin(AutopilotRateX * t),
-                 AutopilotSweepY * std::sin(AutopilotRateY * t), rt::Camera::Z}};
+        return {false, true, false,
+                _autopilot.Finger(OwnerScene(), Object(), _moveSpeed, Runtime().clock.DeltaTime())};
     }
     const rt::Input& input = Runtime().input;
     return {input.PointerPressed(), input.PointerHeld(), input.PointerReleased(),

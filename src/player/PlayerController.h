@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "player/AutopilotSteering.h"
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/Ref.h"
 
@@ -48,9 +49,11 @@ public:
     bool ItemSlantShotBackLeft() const { return static_cast<bool>(_itemSlantShotBackLeft); }
     bool ItemSlantShotBackRight() const { return static_cast<bool>(_itemSlantShotBackRight); }
 
-private:
+    /// How far from the centre the ship may fly, in world units.
     static constexpr float MoveRangeX = 3.5f;
     static constexpr float MoveRangeY = 6.0f;
+
+private:
     static constexpr float ShotNormalInterval = 0.125f;
     static constexpr float ShotRapidInterval = 0.083f;
     static constexpr float MoveNormalSpeed = 1.25f;
@@ -65,9 +68,8 @@ private:
         rt::Vec3 worldPoint;
     };
 
-    /// The real pointer, or the autopilot's finger that is always down and sweeps the
-    /// playfield with the scaled running time.
-    Pointer ReadPointer() const;
+    /// The real pointer, or the autopilot's finger, which is always down.
+    Pointer ReadPointer();
     /// Holds the ship's world position inside the move range, x first, then y.
     void HoldInMoveRange();
     /// The invincibility timer, in every status.
@@ -94,6 +96,8 @@ private:
     bool _invincible = false;
     float _deltaInvincible = 0.0f;
     float _moveSpeed = MoveNormalSpeed;
+    // The built-in player's memory of what it saw last frame; not part of the ship's state.
+    AutopilotSteering _autopilot;
     float _shotInterval = ShotNormalInterval;
     bool _shotTrigger = false;
     float _shotDelta = ShotNormalInterval;

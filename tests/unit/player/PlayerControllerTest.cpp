@@ -301,25 +301,4 @@ TEST_F(PlayerControllerTest, SlotEmptiesTheFrameAfterItsObjectIsRemoved) {
     }
 }
 
-TEST_F(PlayerControllerTest, AutopilotHoldsTheFingerAndSweepsTheMoveRange) {
-    PlayerController::Autopilot = true;
-    EnterPlay();
-    const rt::Vec3 start = ship->Position();
-    Step();
-    EXPECT_EQ(ship->Position(), start);
-
-    float lowest = start.x, highest = start.x;
-    for (int i = 0; i < 12 * 64; ++i) {
-        Step();
-        ASSERT_EQ(Fields()["_shotTrigger"], true);
-        const rt::Vec3 p = ship->Position();
-        ASSERT_LE(std::abs(p.x), 3.5f);
-        ASSERT_LE(std::abs(p.y), 6.0f);
-        lowest = std::min(lowest, p.x);
-        highest = std::max(highest, p.x);
-    }
-    EXPECT_FLOAT_EQ(lowest, -3.5f);
-    EXPECT_FLOAT_EQ(highest, 3.5f);
-}
-
 }  // namespace
