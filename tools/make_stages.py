@@ -3,96 +3,518 @@
 
     python3 tools/make_stages.py            (from anywhere; writes into the repository)
 
-A stage is authored here as a timetable: each wave and turret says when, in seconds after
-the stage starts at the first stage's scroll speed, it reaches its line, and the script
-works out where it sits on the stage's ground. A faster stage plays the same course in
-less time. Everything rides under the stage's "Ground" object, which scrolls down from y 0:
+Each stage has its own course, a timetable of phrases: a phrase is a small reusable figure
+of waves or turrets (a column of fliers, a pincer from both sides, a battery of turrets, a
+staggered line of them) laid at the second of the stage at which it begins. Times are
+seconds at the stage's own scroll speed, so a timetable reads as the player meets it, and
+the script works out where each piece sits on the stage's ground. Everything rides under
+the stage's "Ground" object, which scrolls down from y 0:
 
   a wave from the front, left or right attaches to the sky at world y 7.5, so its spawner
-  sits at 7.5 + BASE_SPEED x time; a wave from the back is carried through the screen and
-  attaches at -7.5, so its spawner sits at -7.5 + BASE_SPEED x time; a turret comes on
-  screen at 7.5 and sits a little above it, at 8 + BASE_SPEED x time.
+  sits at 7.5 + speed x time; a wave from the back is carried through the screen and
+  attaches at -7.5, so its spawner sits at -7.5 + speed x time; a turret comes on screen at
+  7.5 and sits a little above it, at 8 + speed x time.
 
 The boss marker is placed by scroll, not by time: it reaches the top border when the
 ground has scrolled BOSS_MARK, after the stage music has faded (from 490, five seconds) and
 the boss music has started (at 510 or at the end of the fade, whichever is later), and
-before the stage content is removed at 530.
+before the stage content is removed at 530. The whole course must have come on screen
+before the fade, and a quiet stretch before the boss lets the last wave clear.
 
-StageN.json holds: the Ground object with its GroundManager (speed,
-sideways rate, stage and boss music), the tiled scenery (template GroundN, written by
-tools/make_grounds.py), the turrets, the wave spawners (template EnemySpawner with its
-EnemyManager fields as overrides) and the boss marker (template BossMarker bringing BossN). Change a timetable here and run the script again; the
-stage templates are never edited by hand. The standard library is all it needs.
+Music numbers: stages 1-2 play music 0, 3-4 music 2, 5-6 music 3, 7-8 music 4; the boss
+music is 1, and 5 for the last boss. A number is written only once the game scene's
+AudioManager holds a clip for it; until then the stage keeps the first stage music (0) or
+the first boss music (1), so the stages never ask for a clip that is not there.
+
+StageN.json holds: the Ground object with its GroundManager (speed, sideways rate, stage
+and boss music), the tiled scenery (template GroundN, written by tools/make_grounds.py),
+the turrets, the wave spawners (template EnemySpawner with its EnemyManager fields as
+overrides) and the boss marker (template BossMarker bringing BossN). Change a timetable
+here and run the script again; the stage templates are never edited by hand. The standard
+library is all it needs.
 """
 
 import json
 import pathlib
+from typing import NamedTuple
 
 FRONT_LINE = 7.5  # GameManager.BorderY: fronts and sides attach here
 BACK_LINE = -7.5  # waves from behind attach here
 TURRET_START = 8.0  # a turret waits just above the top of the playfield
 
-BASE_SPEED = 3.0  # the scroll speed the timetables are written for
 FADE_MARK = 490  # GroundManager: the scroll at which the stage music fades
 BOSS_MARK = 516  # the scroll at which the marker brings the boss in
 BOSS_MUSIC_MARK = 510  # GroundManager: the boss music starts here, once the fade is over
 REMOVE_MARK = 530  # GroundManager: the stage content goes here
 FADE_SECONDS = 5  # AudioManager: a fade from full volume at 0.2 a second
+QUIET_SECONDS = 6  # the last piece of a course comes at least this long before the fade
 
 WIDTH_RATE = 0.7  # keeps the ground's edge off screen over the ship's whole move range
-STAGE_MUSIC = 0
-BOSS_MUSIC = 1
+TURRET_REACH = 5.5  # turrets stay where the ship, at most 3.5 from the middle, gets under
+FIRST_STAGE_MUSIC = 0  # the clips every game scene has
+FIRST_BOSS_MUSIC = 1
 
-# (time, enemy template, direction, emerge position, count, interval, spawner x)
-WAVES = [
-    (6, "Enemy1", "Front", "Point", 5, 0.4, -3),
-    (10, "Enemy1", "Front", "Point", 5, 0.4, 3),
-    (14, "Enemy2", "Front", "Random", 4, 0.6, 0),
-    (19, "Enemy3", "Front", "Point", 3, 0.5, 5),
-    (23, "Enemy3", "Front", "Point", 3, 0.5, -5),
-    (28, "Enemy5", "Left", "Point", 2, 1.0, 0),
-    (31, "Enemy5", "Right", "Point", 2, 1.0, 0),
-    (35, "Enemy4", "Front", "Random", 4, 0.5, 0),
-    (40, "Enemy1", "Back", "Point", 4, 0.4, -2),
-    (44, "Enemy2", "Back", "Random", 4, 0.6, 0),
-    (49, "Enemy6", "Left", "Point", 3, 0.6, 0),
-    (53, "Enemy6", "Right", "Point", 3, 0.6, 0),
-    (58, "Enemy7", "Front", "Random", 3, 0.8, 0),
-    (63, "Enemy8", "Front", "Random", 3, 1.0, 0),
-    (69, "Enemy9", "Front", "Random", 3, 0.7, 0),
-    (75, "Enemy9", "Back", "Random", 2, 0.8, 0),
-    (80, "Enemy10", "Front", "Random", 4, 0.7, 0),
-    (86, "Enemy10", "Left", "Point", 2, 0.8, 0),
-    (88, "Enemy10", "Right", "Point", 2, 0.8, 0),
-    (93, "Enemy4", "Left", "Point", 3, 0.5, 0),
-    (96, "Enemy4", "Right", "Point", 3, 0.5, 0),
-    (100, "Enemy3", "Back", "Point", 3, 0.5, 4),
-    (105, "Enemy5", "Front", "Point", 1, 1.0, 0),
-    (107, "Enemy5", "Back", "Point", 1, 1.0, 2),
-    (111, "Enemy7", "Back", "Random", 3, 0.8, 0),
-    (116, "Enemy6", "Front", "Random", 3, 0.6, 0),
-    (121, "Enemy2", "Left", "Point", 3, 0.5, 0),
-    (124, "Enemy2", "Right", "Point", 3, 0.5, 0),
-    (128, "Enemy3", "Left", "Point", 2, 0.6, 0),
-    (131, "Enemy3", "Right", "Point", 2, 0.6, 0),
-    (135, "Enemy8", "Front", "Random", 2, 1.2, 0),
-    (140, "Enemy1", "Front", "Random", 8, 0.3, 0),
-    (146, "Enemy10", "Back", "Random", 2, 0.8, 0),
-    (150, "Enemy9", "Front", "Point", 2, 0.7, -3),
+REPO = pathlib.Path(__file__).resolve().parent.parent
+
+
+class Wave(NamedTuple):
+    time: float
+    template: str
+    direction: str  # Front, Back, Left, Right
+    position: str  # Point, Random
+    count: int
+    interval: float
+    x: float = 0
+
+
+class Turret(NamedTuple):
+    time: float
+    template: str
+    x: float
+
+
+class Stage(NamedTuple):
+    number: int
+    speed: float
+    music: int
+    boss_music: int
+    course: list  # (second, phrase) pairs
+
+
+# Phrases: each gives its pieces with times counted from the phrase's own start.
+
+
+def column(kind, x, count=5, interval=0.5):
+    """A file of fliers from the top at x, one after another."""
+    return [Wave(0, kind, "Front", "Point", count, interval, x)]
+
+
+def twin(kind, x, count=4, interval=0.5, gap=1.5):
+    """Two files from the top at -x and then +x, `gap` seconds apart."""
+    return [
+        Wave(0, kind, "Front", "Point", count, interval, -x),
+        Wave(gap, kind, "Front", "Point", count, interval, x),
+    ]
+
+
+def scatter(kind, count=4, interval=0.8):
+    """Fliers from the top, each at a random x."""
+    return [Wave(0, kind, "Front", "Random", count, interval)]
+
+
+def flank(kind, side, count=2, interval=1.0):
+    """Fliers from one side border, each at a random height."""
+    return [Wave(0, kind, side, "Point", count, interval)]
+
+
+def pincer(kind, count=2, interval=1.0, gap=2.0):
+    """Fliers from the left border, then from the right `gap` seconds later."""
+    return flank(kind, "Left", count, interval) + [
+        w._replace(time=gap) for w in flank(kind, "Right", count, interval)
+    ]
+
+
+def rear(kind, count=3, interval=0.6, x=None):
+    """Fliers from behind the ship: from one point, or each at a random x."""
+    if x is None:
+        return [Wave(0, kind, "Back", "Random", count, interval)]
+    return [Wave(0, kind, "Back", "Point", count, interval, x)]
+
+
+def battery(kind, *xs):
+    """Turrets side by side on one line of the ground."""
+    return [Turret(0, kind, x) for x in xs]
+
+
+def stagger(kind, xs, step=1.0):
+    """Turrets one after another along the ground, `step` seconds apart."""
+    return [Turret(i * step, kind, x) for i, x in enumerate(xs)]
+
+
+# The eight courses. Stage 1 teaches: fliers that come straight, a crawler, many bunkers
+# that do not fire, so the tenth, twentieth and thirtieth turret bring the booster, the
+# rapid fire and the first pods. From there each stage adds kinds and sides, scrolls faster
+# and packs its phrases closer.
+
+STAGES = [
+    Stage(
+        1,
+        3.0,
+        0,
+        1,
+        [
+            (6, battery("Turret3", -4, 4)),
+            (8, column("Enemy1", 5, 4, 0.7)),
+            (13, battery("Turret3", 0)),
+            (15, column("Enemy1", -5, 4, 0.7)),
+            (19, battery("Turret1", -3)),
+            (22, scatter("Enemy2", 3, 1.0)),
+            (25, battery("Turret1", 4)),
+            (28, twin("Enemy1", 3, 4, 0.6, 2.0)),
+            (31, battery("Turret3", -2)),
+            (37, battery("Turret1", 1)),
+            (39, scatter("Enemy2", 4, 0.9)),
+            (43, battery("Turret3", 4)),
+            (46, column("Enemy1", 0, 6, 0.5)),
+            (49, battery("Turret1", -4)),
+            (52, flank("Enemy5", "Left", 1)),
+            (55, battery("Turret3", 2)),
+            (58, stagger("Turret3", [4, 1, -2], 1.5)),
+            (64, twin("Enemy2", 3, 3, 0.8, 2.0)),
+            (67, battery("Turret1", 3)),
+            (71, scatter("Enemy1", 6, 0.6)),
+            (74, battery("Turret3", -3, 3)),
+            (79, flank("Enemy5", "Right", 1)),
+            (82, battery("Turret1", -1)),
+            (86, twin("Enemy1", 4, 5, 0.5, 1.5)),
+            (90, stagger("Turret3", [-5, -2, 1, 4], 1.5)),
+            (97, scatter("Enemy2", 5, 0.8)),
+            (100, battery("Turret1", 4)),
+            (104, column("Enemy5", 0, 1)),
+            (107, battery("Turret3", -4, 0)),
+            (112, twin("Enemy2", 4, 3, 0.7, 1.5)),
+            (115, battery("Turret1", -3, 3)),
+            (120, scatter("Enemy1", 8, 0.5)),
+            (124, stagger("Turret3", [3, 0, -3], 1.5)),
+            (130, pincer("Enemy5", 1, 1.0, 3.0)),
+            (134, battery("Turret1", 0)),
+            (138, twin("Enemy1", 2, 5, 0.5, 1.0)),
+            (142, battery("Turret3", -4, 4)),
+            (146, scatter("Enemy2", 5, 0.7)),
+            (150, battery("Turret1", -2, 2)),
+        ],
+    ),
+    Stage(
+        2,
+        3.2,
+        0,
+        1,
+        [
+            (3, battery("Turret1", -3, 3)),
+            (5, column("Enemy1", -3, 5, 0.5)),
+            (9, column("Enemy3", 4, 3, 0.6)),
+            (12, battery("Turret3", 0)),
+            (14, column("Enemy3", -4, 3, 0.6)),
+            (18, stagger("Turret1", [-4, -1, 2], 1.2)),
+            (20, scatter("Enemy2", 4, 0.7)),
+            (25, scatter("Enemy4", 3, 1.0)),
+            (28, battery("Turret2", 0)),
+            (31, twin("Enemy1", 3, 5, 0.5, 1.5)),
+            (35, battery("Turret3", -4, 4)),
+            (38, rear("Enemy1", 4, 0.5, -2)),
+            (42, battery("Turret1", 2)),
+            (44, pincer("Enemy3", 2, 0.8, 2.5)),
+            (50, stagger("Turret1", [4, 1, -2, -5], 1.0)),
+            (52, flank("Enemy5", "Left", 1)),
+            (57, scatter("Enemy4", 4, 0.8)),
+            (60, battery("Turret2", -3)),
+            (63, twin("Enemy2", 3, 3, 0.7, 1.5)),
+            (67, battery("Turret3", 3, 0)),
+            (70, column("Enemy3", 0, 4, 0.6)),
+            (74, battery("Turret1", -4, 4)),
+            (77, rear("Enemy2", 3, 0.8)),
+            (81, pincer("Enemy4", 2, 0.8, 2.0)),
+            (85, battery("Turret2", 3)),
+            (88, scatter("Enemy1", 8, 0.4)),
+            (92, stagger("Turret3", [-3, 0, 3], 1.0)),
+            (95, column("Enemy5", 3, 1)),
+            (99, battery("Turret1", -2, 2)),
+            (102, twin("Enemy3", 4, 3, 0.6, 2.0)),
+            (107, battery("Turret2", -4)),
+            (110, scatter("Enemy4", 5, 0.7)),
+            (114, stagger("Turret1", [-5, -2, 1, 4], 0.8)),
+            (117, rear("Enemy3", 2, 0.8, 3)),
+            (121, twin("Enemy1", 2, 6, 0.4, 1.0)),
+            (125, battery("Turret3", -4, 4)),
+            (128, pincer("Enemy2", 3, 0.6, 1.5)),
+            (132, battery("Turret2", 0)),
+            (135, scatter("Enemy3", 4, 0.8)),
+            (139, battery("Turret1", -3, 3)),
+        ],
+    ),
+    Stage(
+        3,
+        3.4,
+        2,
+        1,
+        [
+            (3, battery("Turret1", -4, 0, 4)),
+            (5, twin("Enemy1", 3, 5, 0.45, 1.0)),
+            (10, scatter("Enemy6", 3, 1.0)),
+            (13, battery("Turret2", -2)),
+            (15, column("Enemy7", 3, 3, 0.8)),
+            (19, stagger("Turret3", [4, 1, -2], 1.0)),
+            (21, pincer("Enemy6", 2, 0.8, 1.5)),
+            (26, battery("Turret2", 3)),
+            (28, column("Enemy3", -4, 4, 0.5)),
+            (31, rear("Enemy1", 5, 0.4, 2)),
+            (34, stagger("Turret1", [-5, -2, 1, 4], 0.8)),
+            (36, scatter("Enemy4", 4, 0.7)),
+            (41, twin("Enemy7", 3, 3, 0.8, 2.0)),
+            (45, battery("Turret2", -3, 3)),
+            (48, flank("Enemy5", "Right", 1)),
+            (50, scatter("Enemy6", 4, 0.7)),
+            (54, battery("Turret3", 0)),
+            (56, rear("Enemy7", 2, 1.0)),
+            (60, stagger("Turret1", [4, 2, 0, -2, -4], 0.7)),
+            (62, pincer("Enemy4", 2, 0.7, 1.5)),
+            (67, twin("Enemy3", 4, 3, 0.6, 1.5)),
+            (71, battery("Turret2", 0)),
+            (73, scatter("Enemy1", 10, 0.35)),
+            (77, battery("Turret3", -4, 4)),
+            (80, column("Enemy7", 0, 4, 0.7)),
+            (84, stagger("Turret1", [-4, -1, 2, 5], 0.8)),
+            (86, pincer("Enemy6", 3, 0.6, 1.5)),
+            (91, battery("Turret2", -3, 3)),
+            (93, column("Enemy5", -3, 1)),
+            (96, scatter("Enemy4", 5, 0.6)),
+            (100, battery("Turret3", 2, -2)),
+            (102, rear("Enemy3", 2, 0.8, -3)),
+            (106, twin("Enemy7", 4, 3, 0.7, 1.0)),
+            (110, battery("Turret1", -4, 0, 4)),
+            (112, scatter("Enemy6", 5, 0.6)),
+            (117, battery("Turret2", 0)),
+            (119, twin("Enemy1", 2, 6, 0.35, 1.0)),
+            (123, stagger("Turret3", [-3, 0, 3], 1.0)),
+            (126, pincer("Enemy3", 2, 0.7, 1.5)),
+        ],
+    ),
+    Stage(
+        4,
+        3.5,
+        2,
+        1,
+        [
+            (3, battery("Turret2", -3, 3)),
+            (5, scatter("Enemy2", 5, 0.6)),
+            (9, column("Enemy8", 0, 2, 1.2)),
+            (12, stagger("Turret1", [-4, -1, 2, 5], 0.8)),
+            (14, pincer("Enemy6", 3, 0.6, 1.5)),
+            (19, twin("Enemy7", 3, 3, 0.7, 1.5)),
+            (22, battery("Turret3", 0)),
+            (24, scatter("Enemy4", 5, 0.6)),
+            (28, battery("Turret2", -4, 4)),
+            (30, rear("Enemy2", 3, 0.7)),
+            (34, column("Enemy5", 3, 1)),
+            (36, stagger("Turret1", [4, 1, -2, -5], 0.7)),
+            (38, scatter("Enemy8", 2, 1.5)),
+            (43, twin("Enemy2", 4, 4, 0.5, 1.0)),
+            (46, battery("Turret3", -3, 3)),
+            (48, pincer("Enemy4", 3, 0.6, 1.5)),
+            (53, battery("Turret2", 0)),
+            (55, rear("Enemy7", 3, 0.8)),
+            (59, scatter("Enemy6", 6, 0.5)),
+            (62, stagger("Turret1", [-5, -3, -1, 1, 3, 5], 0.5)),
+            (65, column("Enemy8", -3, 2, 1.0)),
+            (67, column("Enemy8", 3, 2, 1.0)),
+            (71, battery("Turret2", -3, 3)),
+            (73, pincer("Enemy5", 1, 1.0, 2.5)),
+            (78, scatter("Enemy7", 4, 0.8)),
+            (81, battery("Turret3", 0, -4, 4)),
+            (83, twin("Enemy4", 3, 3, 0.6, 1.5)),
+            (88, rear("Enemy2", 4, 0.6)),
+            (91, battery("Turret2", 2)),
+            (93, scatter("Enemy8", 3, 1.0)),
+            (97, stagger("Turret1", [-4, -2, 0, 2, 4], 0.6)),
+            (99, pincer("Enemy6", 3, 0.5, 1.2)),
+            (104, twin("Enemy7", 4, 3, 0.7, 1.0)),
+            (107, battery("Turret2", -4, 4)),
+            (110, scatter("Enemy2", 8, 0.4)),
+            (114, battery("Turret3", -2, 2)),
+            (116, column("Enemy5", -2, 1)),
+            (119, scatter("Enemy4", 5, 0.5)),
+            (123, battery("Turret1", -3, 0, 3)),
+        ],
+    ),
+    Stage(
+        5,
+        3.7,
+        3,
+        1,
+        [
+            (3, stagger("Turret1", [-4, -1, 2, 5], 0.6)),
+            (4, scatter("Enemy9", 3, 0.9)),
+            (8, twin("Enemy7", 3, 3, 0.6, 1.0)),
+            (12, battery("Turret2", -3, 3)),
+            (14, column("Enemy3", 4, 4, 0.5)),
+            (17, column("Enemy3", -4, 4, 0.5)),
+            (21, battery("Turret3", 0)),
+            (22, rear("Enemy9", 3, 0.8)),
+            (26, scatter("Enemy8", 3, 1.0)),
+            (29, stagger("Turret1", [5, 3, 1, -1, -3, -5], 0.5)),
+            (31, twin("Enemy1", 3, 6, 0.35, 0.8)),
+            (35, pincer("Enemy3", 3, 0.6, 1.2)),
+            (39, battery("Turret2", 0, -4)),
+            (41, scatter("Enemy9", 4, 0.7)),
+            (45, rear("Enemy7", 3, 0.7)),
+            (48, battery("Turret3", 3, -3)),
+            (50, column("Enemy8", 0, 3, 0.8)),
+            (54, flank("Enemy5", "Left", 2, 1.5)),
+            (57, battery("Turret2", 4)),
+            (59, scatter("Enemy7", 5, 0.6)),
+            (63, stagger("Turret1", [-4, -2, 0, 2, 4], 0.5)),
+            (65, rear("Enemy3", 3, 0.6, -3)),
+            (69, scatter("Enemy9", 5, 0.6)),
+            (72, battery("Turret2", -3, 3)),
+            (74, twin("Enemy8", 3, 2, 0.8, 1.5)),
+            (78, rear("Enemy1", 6, 0.35, 2)),
+            (81, battery("Turret3", 0, 4, -4)),
+            (83, scatter("Enemy3", 5, 0.6)),
+            (87, battery("Turret2", 0)),
+            (89, twin("Enemy7", 4, 4, 0.6, 1.0)),
+            (93, stagger("Turret1", [5, 2, -1, -4], 0.5)),
+            (95, pincer("Enemy8", 1, 1.0, 1.5)),
+            (99, rear("Enemy9", 4, 0.6)),
+            (102, battery("Turret2", -4, 4)),
+            (104, column("Enemy5", 0, 1)),
+            (107, scatter("Enemy9", 6, 0.5)),
+            (111, battery("Turret3", -2, 2)),
+            (113, twin("Enemy3", 3, 4, 0.5, 1.0)),
+            (117, battery("Turret1", -4, 0, 4)),
+        ],
+    ),
+    Stage(
+        6,
+        3.8,
+        3,
+        1,
+        [
+            (3, battery("Turret2", -3, 3)),
+            (4, scatter("Enemy10", 3, 1.0)),
+            (8, pincer("Enemy6", 3, 0.5, 1.2)),
+            (12, stagger("Turret1", [-5, -2, 1, 4], 0.5)),
+            (14, scatter("Enemy9", 4, 0.7)),
+            (18, twin("Enemy2", 4, 5, 0.4, 1.0)),
+            (21, battery("Turret3", 0, -4, 4)),
+            (23, pincer("Enemy10", 2, 0.8, 1.5)),
+            (28, rear("Enemy9", 3, 0.7)),
+            (30, battery("Turret2", 0)),
+            (32, scatter("Enemy4", 6, 0.5)),
+            (36, stagger("Turret1", [4, 2, 0, -2, -4], 0.5)),
+            (38, flank("Enemy5", "Right", 2, 1.5)),
+            (42, scatter("Enemy6", 6, 0.5)),
+            (45, battery("Turret2", -4, 4)),
+            (47, rear("Enemy10", 3, 0.8)),
+            (51, twin("Enemy9", 3, 3, 0.6, 1.0)),
+            (54, battery("Turret3", -2, 2)),
+            (56, pincer("Enemy4", 3, 0.5, 1.0)),
+            (60, stagger("Turret1", [-5, -3, -1, 1, 3, 5], 0.4)),
+            (61, scatter("Enemy10", 4, 0.7)),
+            (66, rear("Enemy2", 5, 0.5)),
+            (69, battery("Turret2", -3, 3)),
+            (71, column("Enemy5", 0, 1)),
+            (73, pincer("Enemy6", 3, 0.5, 1.0)),
+            (77, scatter("Enemy9", 6, 0.5)),
+            (80, battery("Turret3", 0, 4, -4)),
+            (82, twin("Enemy10", 3, 3, 0.7, 1.0)),
+            (86, scatter("Enemy4", 6, 0.5)),
+            (89, battery("Turret2", 0, -4)),
+            (91, rear("Enemy9", 4, 0.6)),
+            (95, stagger("Turret1", [4, 1, -2, -5], 0.5)),
+            (96, pincer("Enemy10", 2, 0.7, 1.0)),
+            (100, scatter("Enemy2", 8, 0.35)),
+            (104, battery("Turret2", -3, 3)),
+            (106, scatter("Enemy6", 6, 0.45)),
+            (110, battery("Turret3", -2, 2)),
+            (112, twin("Enemy9", 3, 3, 0.5, 1.0)),
+            (115, battery("Turret1", -4, 0, 4)),
+        ],
+    ),
+    Stage(
+        7,
+        4.0,
+        4,
+        1,
+        [
+            (3, stagger("Turret2", [-4, 0, 4], 0.8)),
+            (4, twin("Enemy7", 3, 4, 0.6, 1.0)),
+            (8, pincer("Enemy8", 1, 1.0, 1.2)),
+            (11, stagger("Turret1", [5, 3, 1, -1, -3, -5], 0.4)),
+            (13, scatter("Enemy10", 4, 0.7)),
+            (17, rear("Enemy9", 4, 0.6)),
+            (20, battery("Turret3", -3, 3)),
+            (21, column("Enemy3", 4, 4, 0.45)),
+            (24, column("Enemy3", -4, 4, 0.45)),
+            (27, battery("Turret2", 0, -4, 4)),
+            (29, flank("Enemy5", "Left", 2, 1.2)),
+            (32, scatter("Enemy8", 3, 0.8)),
+            (36, stagger("Turret1", [-4, -2, 0, 2, 4], 0.4)),
+            (37, pincer("Enemy6", 3, 0.45, 1.0)),
+            (41, rear("Enemy7", 3, 0.6)),
+            (44, battery("Turret2", -3, 3)),
+            (46, scatter("Enemy9", 6, 0.5)),
+            (50, pincer("Enemy10", 2, 0.6, 1.0)),
+            (53, battery("Turret3", 0, -4, 4)),
+            (55, twin("Enemy8", 3, 2, 0.8, 1.0)),
+            (59, rear("Enemy3", 3, 0.5, 3)),
+            (62, stagger("Turret2", [4, 0, -4], 0.6)),
+            (64, scatter("Enemy7", 6, 0.5)),
+            (68, column("Enemy5", -3, 1)),
+            (69, column("Enemy5", 3, 1)),
+            (72, stagger("Turret1", [-5, -3, -1, 1, 3, 5], 0.4)),
+            (73, pincer("Enemy3", 3, 0.5, 1.0)),
+            (77, rear("Enemy10", 3, 0.6)),
+            (80, battery("Turret2", -2, 2)),
+            (82, scatter("Enemy6", 7, 0.4)),
+            (86, twin("Enemy9", 4, 3, 0.5, 0.8)),
+            (89, battery("Turret3", -4, 0, 4)),
+            (91, scatter("Enemy8", 4, 0.7)),
+            (95, rear("Enemy7", 4, 0.5)),
+            (98, battery("Turret2", -4, 0, 4)),
+            (100, pincer("Enemy10", 3, 0.5, 1.0)),
+            (104, scatter("Enemy3", 6, 0.45)),
+            (107, battery("Turret1", -3, 3)),
+        ],
+    ),
+    Stage(
+        8,
+        4.2,
+        4,
+        5,
+        [
+            (3, stagger("Turret2", [-4, 4, 0], 0.6)),
+            (4, scatter("Enemy10", 4, 0.6)),
+            (8, twin("Enemy1", 3, 6, 0.3, 0.6)),
+            (11, stagger("Turret1", [-5, -3, -1, 1, 3, 5], 0.35)),
+            (12, pincer("Enemy8", 2, 0.8, 1.0)),
+            (16, scatter("Enemy2", 6, 0.4)),
+            (19, battery("Turret3", -3, 3)),
+            (20, rear("Enemy9", 4, 0.5)),
+            (23, twin("Enemy3", 4, 4, 0.45, 0.8)),
+            (26, battery("Turret2", -4, 0, 4)),
+            (28, scatter("Enemy4", 6, 0.45)),
+            (31, pincer("Enemy6", 4, 0.4, 0.8)),
+            (34, stagger("Turret1", [4, 2, 0, -2, -4], 0.35)),
+            (35, flank("Enemy5", "Right", 2, 1.0)),
+            (38, scatter("Enemy7", 6, 0.45)),
+            (41, battery("Turret2", -3, 3)),
+            (42, rear("Enemy10", 4, 0.5)),
+            (46, twin("Enemy8", 3, 2, 0.7, 0.8)),
+            (49, battery("Turret3", 0, -4, 4)),
+            (50, scatter("Enemy9", 7, 0.4)),
+            (54, pincer("Enemy3", 3, 0.45, 0.8)),
+            (57, stagger("Turret2", [-4, 0, 4], 0.5)),
+            (58, rear("Enemy1", 8, 0.3, -2)),
+            (62, scatter("Enemy6", 7, 0.4)),
+            (65, column("Enemy5", 0, 2, 1.5)),
+            (67, stagger("Turret1", [-5, -3, -1, 1, 3, 5], 0.35)),
+            (68, pincer("Enemy10", 3, 0.5, 0.8)),
+            (72, twin("Enemy7", 4, 3, 0.5, 0.8)),
+            (75, battery("Turret2", -2, 2)),
+            (76, rear("Enemy2", 5, 0.4)),
+            (80, scatter("Enemy8", 4, 0.6)),
+            (83, battery("Turret3", -4, 0, 4)),
+            (84, pincer("Enemy4", 3, 0.45, 0.8)),
+            (88, scatter("Enemy9", 7, 0.4)),
+            (91, stagger("Turret2", [4, 0, -4], 0.5)),
+            (92, rear("Enemy7", 4, 0.5)),
+            (96, scatter("Enemy10", 6, 0.45)),
+            (100, battery("Turret1", -4, 0, 4)),
+            (101, twin("Enemy3", 3, 4, 0.4, 0.6)),
+            (105, battery("Turret3", -2, 2)),
+        ],
+    ),
 ]
-
-# (time, turret template, x)
-TURRETS = [
-    (8, "Turret1", -4), (8, "Turret1", 4), (16, "Turret3", 0), (24, "Turret2", -3),
-    (30, "Turret1", 5), (36, "Turret1", -5), (42, "Turret2", 3), (48, "Turret3", -2),
-    (55, "Turret1", 2), (60, "Turret1", -4), (66, "Turret2", 0), (72, "Turret1", 5),
-    (78, "Turret3", -5), (84, "Turret1", 1), (90, "Turret2", -3), (98, "Turret1", 4),
-    (104, "Turret1", -1), (110, "Turret3", 3), (118, "Turret2", -4), (126, "Turret1", 0),
-    (134, "Turret1", 5), (142, "Turret2", -2), (148, "Turret3", 2), (154, "Turret1", -5),
-]
-
-# Stage N: its scenery and scroll speed; later stages scroll faster.
-STAGES = [(n, f"Ground{n}", round(3.0 + 0.2 * (n - 1), 2)) for n in range(1, 9)]
 
 
 def number(value):
@@ -101,31 +523,36 @@ def number(value):
     return int(rounded) if rounded == int(rounded) else rounded
 
 
-def spawner(index, wave):
-    time, template, direction, position, count, interval, x = wave
-    line = BACK_LINE if direction == "Back" else FRONT_LINE
+def laid(stage):
+    """The stage's waves and turrets with their phrase times made absolute, by time."""
+    pieces = [p._replace(time=at + p.time) for at, phrase in stage.course for p in phrase]
+    pieces.sort(key=lambda p: p.time)
+    return [p for p in pieces if isinstance(p, Wave)], [p for p in pieces if isinstance(p, Turret)]
+
+
+def spawner(index, wave, speed):
+    line = BACK_LINE if wave.direction == "Back" else FRONT_LINE
     return {
         "template": "EnemySpawner",
         "name": f"Wave{index:02d}",
-        "pos": [number(x), number(line + BASE_SPEED * time)],
+        "pos": [number(wave.x), number(line + speed * wave.time)],
         "overrides": {
             "EnemyManager": {
-                "_enemyTemplate": template,
-                "_emergeDirection": direction,
-                "_emergePosition": position,
-                "_count": count,
-                "_interval": interval,
+                "_enemyTemplate": wave.template,
+                "_emergeDirection": wave.direction,
+                "_emergePosition": wave.position,
+                "_count": wave.count,
+                "_interval": wave.interval,
             }
         },
     }
 
 
-def turret(index, entry):
-    time, template, x = entry
+def turret(index, entry, speed):
     return {
-        "template": template,
+        "template": entry.template,
         "name": f"Turret{index:02d}",
-        "pos": [number(x), number(TURRET_START + BASE_SPEED * time)],
+        "pos": [number(entry.x), number(TURRET_START + speed * entry.time)],
     }
 
 
@@ -137,23 +564,36 @@ def boss_marker(number_):
     }
 
 
-def stage_template(number_, ground, speed):
-    name = f"Stage{number_}"
-    children = [{"template": ground, "name": "Tiles"}]
-    children += [turret(i, t) for i, t in enumerate(TURRETS, 1)]
-    children += [spawner(i, w) for i, w in enumerate(WAVES, 1)]
-    children.append(boss_marker(number_))
+def music_clip_count():
+    """How many music clips the game scene's AudioManager holds."""
+    scene = json.loads((REPO / "data" / "scenes" / "GameScene.json").read_text())
+    pending = list(scene["objects"])
+    while pending:
+        obj = pending.pop()
+        for behaviour in obj.get("behaviours", []):
+            if behaviour["type"] == "AudioManager":
+                return len(behaviour["fields"]["_loopAudioClips"])
+        pending += obj.get("children", [])
+    raise SystemExit("GameScene has no AudioManager")
+
+
+def stage_template(stage, clips):
+    waves, turrets = laid(stage)
+    children = [{"template": f"Ground{stage.number}", "name": "Tiles"}]
+    children += [turret(i, t, stage.speed) for i, t in enumerate(turrets, 1)]
+    children += [spawner(i, w, stage.speed) for i, w in enumerate(waves, 1)]
+    children.append(boss_marker(stage.number))
     manager = {
         "type": "GroundManager",
         "fields": {
-            "_speed": speed,
+            "_speed": stage.speed,
             "_widthRate": WIDTH_RATE,
-            "_musicNo": STAGE_MUSIC,
-            "_bossMusicNo": BOSS_MUSIC,
+            "_musicNo": stage.music if stage.music < clips else FIRST_STAGE_MUSIC,
+            "_bossMusicNo": stage.boss_music if stage.boss_music < clips else FIRST_BOSS_MUSIC,
         },
     }
     ground_object = {"name": "Ground", "behaviours": [manager], "children": children}
-    return {"object": {"name": name, "children": [ground_object]}}
+    return {"object": {"name": f"Stage{stage.number}", "children": [ground_object]}}
 
 
 def write_template(folder, name, template):
@@ -183,23 +623,33 @@ def write_template(folder, name, template):
     (folder / f"{name}.json").write_text(text)
 
 
-def check_course():
-    """Every wave and turret must come before the music fades, or it is never seen, and
-    every boss after its music has started and before its stage is removed."""
-    for time, template, *_ in WAVES + TURRETS:
-        if TURRET_START + BASE_SPEED * time >= FADE_MARK:
-            raise SystemExit(f"{template} at {time} s comes after the fade mark")
-    for number_, _, speed in STAGES:
-        music = max(BOSS_MUSIC_MARK, FADE_MARK + FADE_SECONDS * speed)
-        if not music < BOSS_MARK < REMOVE_MARK:
-            raise SystemExit(f"Stage{number_}: the boss comes before its music at {music}")
+def check_course(stage):
+    """Every piece must come on screen before the music fades, with a quiet stretch before
+    the boss; the boss after its music has started and before its stage is removed;
+    turrets within the ship's reach; later stages no slower than earlier ones."""
+    waves, turrets = laid(stage)
+    last = (FADE_MARK - TURRET_START) / stage.speed - QUIET_SECONDS
+    for piece in waves + turrets:
+        if piece.time > last:
+            raise SystemExit(f"Stage{stage.number}: {piece.template} at {piece.time} s is too late")
+    for piece in turrets:
+        if abs(piece.x) > TURRET_REACH:
+            raise SystemExit(f"Stage{stage.number}: {piece.template} at x {piece.x} is out of reach")
+    music = max(BOSS_MUSIC_MARK, FADE_MARK + FADE_SECONDS * stage.speed)
+    if not music < BOSS_MARK < REMOVE_MARK:
+        raise SystemExit(f"Stage{stage.number}: the boss comes before its music at {music}")
 
 
 def main():
-    check_course()
-    folder = pathlib.Path(__file__).resolve().parent.parent / "data" / "templates"
-    for number_, ground, speed in STAGES:
-        write_template(folder, f"Stage{number_}", stage_template(number_, ground, speed))
+    speeds = [stage.speed for stage in STAGES]
+    if speeds != sorted(speeds):
+        raise SystemExit("a later stage scrolls slower than an earlier one")
+    for stage in STAGES:
+        check_course(stage)
+    clips = music_clip_count()
+    folder = REPO / "data" / "templates"
+    for stage in STAGES:
+        write_template(folder, f"Stage{stage.number}", stage_template(stage, clips))
 
 
 if __name__ == "__main__":

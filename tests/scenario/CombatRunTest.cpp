@@ -37,27 +37,49 @@ constexpr double Tolerance = 1e-3;
 // under the one second of the wait, so it ends on the sixty-first.
 constexpr long long LifeTaken = 61;
 
-// Stage 1's first ten turrets as tools/make_stages.py lays them out: the second after the
-// stage starts at which each comes on screen, its x on the ground and the hits it takes.
+// Stage 1's first ten turrets as its data lays them out: the second after the stage starts
+// at which each comes on screen, its x on the ground and the hits it takes (its shield, and
+// one more that destroys it).
 struct Turret {
     double time;
     double x;
     int hits;
 };
-constexpr Turret Turrets[] = {{8, -4, 3},  {8, 4, 3},  {16, 0, 11},  {24, -3, 7}, {30, 5, 3},
-                              {36, -5, 3}, {42, 3, 7}, {48, -2, 11}, {55, 2, 3},  {60, -4, 3}};
+
+json ReadJson(const std::string& path) {
+    return json::parse(ReadFile(GameData + path));
+}
+
+std::vector<Turret> FirstTurrets() {
+    const json ground = ReadJson("/templates/Stage1.json")["object"]["children"][0];
+    const double speed = ground["behaviours"][0]["fields"]["_speed"];
+    std::vector<Turret> turrets;
+    for (const json& child : ground["children"]) {
+        const std::string kind = child.value("template", "");
+        if (!kind.starts_with("Turret")) continue;
+        const int shield = ReadJson("/assets/" + kind + "Data.json")["fields"]["_shield"];
+        turrets.push_back(
+            {(child["pos"][1].get<double>() - 7.5) / speed, child["pos"][0], shield + 1});
+    }
+    std::stable_sort(turrets.begin(), turrets.end(),
+                     [](const Turret& a, const Turret& b) { return a.time < b.time; });
+    turrets.resize(10);
+    return turrets;
+}
+
+const std::vector<Turret> Turrets = FirstTurrets();
 // The ground shifts against the ship at this rate, so a turret at ground x is straight above
 // the ship when the ship's x is x / (1 + rate).
 constexpr double GroundWidthRate = 0.7;
 
 // This seed's game: the frames at which the panel is answered, and the second continue's
-// rewarded video, which holds the game still from the game over (frame 2780) to its end; the
+// rewarded video, which holds the game still from the game over (frame 4562) to its end; the
 // clock runs again from the frame after.
-constexpr long long FirstContinue = 1700;
-constexpr long long SecondContinue = 2800;
-constexpr long long VideoFreezeFrom = 2780;
-constexpr long long VideoEnd = 3700;
-constexpr long long ReturnToTitle = 5118;
+constexpr long long FirstContinue = 3198;
+constexpr long long SecondContinue = 4582;
+constexpr long long VideoFreezeFrom = 4562;
+constexpr long long VideoEnd = 5482;
+constexpr long long ReturnToTitle = 6523;
 constexpr long long FirstPress = 80;
 
 // Scripted finger: presses, drags and lifts in screen pixels.
@@ -113,7 +135,7 @@ private:
 // The frame at which a turret placed for second `time` comes on screen, counting the frames
 // the video held the game still.
 long long OnScreen(double time) {
-    long long frame = static_cast<long long>(1 + 60 * (time + 1.0 / 6.0));
+    long long frame = static_cast<long long>(1 + 60 * time);
     if (frame - 40 > VideoFreezeFrom) frame += VideoEnd + 1 - VideoFreezeFrom;
     return frame;
 }
@@ -167,7 +189,7 @@ protected:
                                              "--save-dir",
                                              (folder.Path() / name).string() + ".save",
                                              "--frames",
-                                             "6000",
+                                             "7000",
                                              "--exit-on-scene",
                                              "TitleScene",
                                              "--input",

@@ -1,7 +1,7 @@
-// The first stage flown headless through the automation interface, its airborne enemies
-// followed in the state dump frame by frame: every kind appears from each side the stage
-// sends it from, and each one's positions keep to its flight rules from the point where it
-// emerged.
+// The first and the last stage flown headless through the automation interface, their
+// airborne enemies followed in the state dump frame by frame: every kind appears from each
+// side the stage's spawners send it from, and each one's positions keep to its flight rules
+// from the point where it emerged.
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,41 @@ struct Sample {
 };
 
 struct Flight {
+    int stage = 0;
     int kind = 0;
     std::vector<Sample> samples;
 };
+
+// The stages flown: the gentle first one and the last, which sends every kind.
+constexpr int Stages[] = {1, 8};
+
+const json& Ground(int stage) {
+    static std::map<int, json> templates;
+    if (!templates.contains(stage)) {
+        templates[stage] =
+            json::parse(ReadFile(GameData + "/templates/Stage" + std::to_string(stage) + ".json"));
+    }
+    return templates[stage]["object"]["children"][0];
+}
+
+// Frames until the ground reaches the mark where the stage music fades: every wave of the
+// course has emerged by then. The ground starts scrolling in the scene's third frame.
+long long FramesToFade(int stage) {
+    const double speed = Ground(stage)["behaviours"][0]["fields"]["_speed"].get<double>();
+    return 2 + static_cast<long long>(490.0 / speed * 60.0);
+}
+
+// The sides the stage's spawners send each kind from.
+std::map<int, std::set<std::string>> SidesInData(int stage) {
+    std::map<int, std::set<std::string>> sides;
+    for (const json& child : Ground(stage)["children"]) {
+        if (child.value("template", "") != "EnemySpawner") continue;
+        const json& manager = child["overrides"]["EnemyManager"];
+        const std::string kind = manager["_enemyTemplate"];
+        sides[std::stoi(kind.substr(5))].insert(manager["_emergeDirection"].get<std::string>());
+    }
+    return sides;
+}
 
 double Number(const json& value) {
     return value.get<double>();
@@ -55,26 +87,31 @@ std::string SideOf(const Sample& emerged) {
 class EnemyFlight : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        TempFolder folder;
-        const std::string dump = (folder.Path() / "dump.jsonl").string();
-        // The ship takes no hits, so no game over freezes the run.
-        const ProcessResult run = RunProcess(
-            Game, {"--headless", "--data", GameData, "--scene", "GameScene", "--stage", "1",
-                   "--seed", "3", "--save-dir", (folder.Path() / "save").string(), "--frames",
-                   "9300", "--dump", dump, "--dump-tags", "Enemy,Player", "--invincible"});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        for (const json& line : ParseDump(ReadFile(dump))) Read(line);
+        for (const int stage : Stages) {
+            TempFolder folder;
+            const std::string dump = (folder.Path() / "dump.jsonl").string();
+            // The ship takes no hits, so no game over freezes the run.
+            const ProcessResult run =
+                RunProcess(Game, {"--headless", "--data", GameData, "--scene", "GameScene",
+                                  "--stage", std::to_string(stage), "--seed", "3", "--save-dir",
+                                  (folder.Path() / "save").string(), "--frames",
+                                  std::to_string(FramesToFade(stage)), "--dump", dump,
+                                  "--dump-tags", "Enemy,Player", "--invincible"});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            for (const json& line : ParseDump(ReadFile(dump))) Read(stage, line);
+        }
     }
 
-    static void Read(const json& line) {
+    static void Read(int stage, const json& line) {
         const long long frame = line["frame"];
         for (const json& object : line["objects"]) {
             const std::string name = object["name"];
             if (name == "Player") {
-                ships[frame] = {Number(object["pos"][0]), Number(object["pos"][1])};
+                ships[{stage, frame}] = {Number(object["pos"][0]), Number(object["pos"][1])};
                 continue;
             }
-            Flight& flight = flights[object["id"].get<long long>()];
+            Flight& flight = flights[{stage, object["id"].get<long long>()}];
+            flight.stage = stage;
             flight.kind = std::stoi(name.substr(5));  // "EnemyN(Clone)"
             const json& fields = object["fields"].begin().value();
             flight.samples.push_back({frame, Number(object["local"][0]), Number(object["local"][1]),
@@ -83,8 +120,9 @@ protected:
         }
     }
 
-    static inline std::map<long long, Flight> flights;
-    static inline std::map<long long, std::pair<double, double>> ships;
+    // Keyed by stage and object id, or stage and frame.
+    static inline std::map<std::pair<int, long long>, Flight> flights;
+    static inline std::map<std::pair<int, long long>, std::pair<double, double>> ships;
 };
 
 // Where the kinds with a fixed path stand after `ticks` frames, from where they emerged.
@@ -134,26 +172,21 @@ double StepOf(int kind, const std::string& status) {
 }
 
 TEST_F(EnemyFlight, EveryKindComesFromEachOfItsSides) {
-    std::map<int, std::set<std::string>> sides;
-    for (const auto& [id, flight] : flights) sides[flight.kind].insert(SideOf(flight.samples[0]));
-    const std::map<int, std::set<std::string>> expected = {
-        {1, {"Front", "Back"}},
-        {2, {"Front", "Back", "Left", "Right"}},
-        {3, {"Front", "Back", "Left", "Right"}},
-        {4, {"Front", "Left", "Right"}},
-        {5, {"Front", "Back", "Left", "Right"}},
-        {6, {"Front", "Left", "Right"}},
-        {7, {"Front", "Back"}},
-        {8, {"Front"}},
-        {9, {"Front", "Back"}},
-        {10, {"Front", "Back", "Left", "Right"}},
-    };
-    EXPECT_EQ(sides, expected);
+    std::map<int, std::map<int, std::set<std::string>>> sides;
+    for (const auto& [key, flight] : flights) {
+        sides[flight.stage][flight.kind].insert(SideOf(flight.samples[0]));
+    }
+    for (const int stage : Stages) {
+        EXPECT_EQ(sides[stage], SidesInData(stage)) << "stage " << stage;
+    }
+    // The last stage sends all ten kinds.
+    EXPECT_EQ(sides[8].size(), 10u);
 }
 
 TEST_F(EnemyFlight, FixedPathsKeepToTheirRulesFromTheirEmergePoint) {
     int checked = 0;
-    for (const auto& [id, flight] : flights) {
+    for (const auto& [key, flight] : flights) {
+        const long long id = key.second;
         if (StepOf(flight.kind, "") != 0.0) continue;
         // The first sample is where the spawner placed it; its path starts with its first Tick.
         const Sample& start = flight.samples[0];
@@ -172,13 +205,14 @@ TEST_F(EnemyFlight, FixedPathsKeepToTheirRulesFromTheirEmergePoint) {
 
 TEST_F(EnemyFlight, HeadingKindsSetOffAtTheShipAndKeepTheirSpeed) {
     int checked = 0;
-    for (const auto& [id, flight] : flights) {
+    for (const auto& [key, flight] : flights) {
+        const long long id = key.second;
         if (StepOf(flight.kind, "") == 0.0 || flight.samples.size() < 2) continue;
         const Sample& start = flight.samples[0];
         const Sample& first = flight.samples[1];
         if (flight.kind != 9) {
             // Aimed at where the ship stood when it began.
-            const auto [shipX, shipY] = ships.at(start.frame);
+            const auto [shipX, shipY] = ships.at({flight.stage, start.frame});
             const double aim = std::atan2(shipY - start.wy, shipX - start.wx);
             const double flown = std::atan2(first.y - start.y, first.x - start.x);
             EXPECT_NEAR(std::remainder(flown - aim, 2.0 * M_PI), 0.0, 1e-3)
