@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "runtime/audio/AudioClip.h"
@@ -8,10 +12,11 @@
 namespace screenstest {
 namespace {
 
-// The clips tools/make_game_sounds.sh writes: every effect decodes, and the music has
-// whole bars to the sample, so a loop meets its own start and follows its intro exactly.
-TEST(GameSoundsTest, EffectsDecodeAndMusicHasWholeBars) {
-    rt::ClipLibrary library(std::string(STRATOBLAST_TEST_DIR) + "/../assets/sounds");
+const std::string Assets = std::string(STRATOBLAST_TEST_DIR) + "/../assets";
+
+// The clips tools/make_game_sounds.sh writes: every effect decodes and is short.
+TEST(GameSoundsTest, EffectsDecodeAndAreShort) {
+    rt::ClipLibrary library(Assets + "/sounds");
     for (const char* effect :
          {"se_shot", "se_powerup", "se_explosion", "se_groundexplosion", "se_go", "se_wavecannon",
           "se_plasmacannon", "se_select", "se_tap"}) {
@@ -20,13 +25,63 @@ TEST(GameSoundsTest, EffectsDecodeAndMusicHasWholeBars) {
         EXPECT_GT(clip->Frames(), 0u) << effect;
         EXPECT_LT(clip->Length(), 1.5) << effect;
     }
-    const std::pair<const char*, std::size_t> music[] = {{"game/bgm0_intro", 2 * 16 * 6000},
-                                                         {"game/bgm0_loop", 4 * 16 * 6000},
-                                                         {"game/bgm1_intro", 1 * 16 * 4800},
-                                                         {"game/bgm1_loop", 4 * 16 * 4800},
-                                                         {"game/bgm6_loop", 4 * 16 * 8000}};
-    for (const auto& [name, frames] : music) {
-        EXPECT_EQ(library.Load(name)->Frames(), frames) << name;
+}
+
+/// What a score in assets/music/ says of a section's length: its bars, in samples.
+std::size_t SectionFrames(const std::string& piece, const std::string& section) {
+    std::ifstream in(Assets + "/music/" + piece + ".score");
+    EXPECT_TRUE(in) << piece;
+    long tempo = 120;
+    long beats = 4;
+    long unit = 4;
+    long bars = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (word == "tempo") words >> tempo;
+        if (word == "time") {
+            char slash = 0;
+            words >> beats >> slash >> unit;
+        }
+        std::string name;
+        if (word == "section" && words >> name && name == section) words >> bars;
+    }
+    return std::size_t(bars * 48000 * 60 * beats * 4 / (tempo * unit));
+}
+
+float LargestStep(std::span<const float> stereo, std::size_t from, std::size_t to) {
+    float largest = 0.0f;
+    for (std::size_t frame = from + 1; frame < to; ++frame) {
+        largest = std::max(largest, std::abs(stereo[2 * frame] - stereo[2 * frame - 2]));
+    }
+    return largest;
+}
+
+// The music tools/make_music.sh renders from the scores: each piece's intro and loop are
+// exactly the bars its score gives them, and a loop's last sample meets its first no more
+// sharply than the music around the join moves from one sample to the next.
+TEST(GameSoundsTest, MusicHasItsScoresBarsAndLoopsSeamlessly) {
+    rt::ClipLibrary library(Assets + "/sounds");
+    for (const char* piece :
+         {"bgm0", "bgm1", "bgm2", "bgm3", "bgm4", "bgm5", "bgm6", "bgm_title", "bgm_select"}) {
+        const auto intro = library.Load(std::string("game/") + piece + "_intro");
+        const auto loop = library.Load(std::string("game/") + piece + "_loop");
+        ASSERT_NE(intro, nullptr) << piece;
+        ASSERT_NE(loop, nullptr) << piece;
+        EXPECT_EQ(intro->Frames(), SectionFrames(piece, "intro")) << piece;
+        EXPECT_EQ(loop->Frames(), SectionFrames(piece, "loop")) << piece;
+        EXPECT_GE(loop->Length(), 30.0) << piece;
+        EXPECT_LE(loop->Length(), 70.0) << piece;
+
+        const auto samples = loop->Samples();
+        const std::size_t frames = loop->Frames();
+        const float seam = std::abs(samples[0] - samples[2 * (frames - 1)]);
+        const std::size_t near = 480;  // 10 ms
+        const float around =
+            std::max(LargestStep(samples, frames - near, frames), LargestStep(samples, 0, near));
+        EXPECT_LE(seam, 1.5f * around + 1e-3f) << piece;
     }
 }
 
