@@ -13,8 +13,8 @@ constexpr double PeakCeiling = 0.708;   // -3 dBFS
 constexpr double LoudnessTarget = 0.1;  // -20 dBFS RMS
 /// Room past a section's end for the longest release and the crash to ring out in.
 constexpr std::int64_t TailSamples = 12 * Score::SampleRate;
-/// The intro's last milliseconds fade out, taking any drum or echo still sounding with them.
-constexpr std::int64_t IntroFade = Score::SampleRate / 40;
+/// How long the intro takes to cross over into the loop's last moments.
+constexpr std::size_t CrossOver = Score::SampleRate / 40;
 
 double Rms(const std::vector<float>& samples) {
     double sum = 0.0;
@@ -28,6 +28,17 @@ MusicRenderer::Clips MusicRenderer::Render(const Score& score) {
     Clips clips;
     if (score.intro) clips.intro = RenderSection(score, *score.intro, false);
     clips.loop = RenderSection(score, score.loop, true);
+    // The loop starts with what rings on from its own end, so the intro ends by fading
+    // over into the loop's last moments (taking any drum or echo of its own still sounding
+    // with it): it then meets the loop exactly as the loop meets itself.
+    const std::size_t span = std::min({CrossOver, clips.intro.size(), clips.loop.size()});
+    const std::size_t intro = clips.intro.size() - span;
+    const std::size_t loop = clips.loop.size() - span;
+    for (std::size_t i = 0; i < span; ++i) {
+        const float weight = float(i + 1) / float(span);
+        clips.intro[intro + i] =
+            clips.intro[intro + i] * (1.0f - weight) + clips.loop[loop + i] * weight;
+    }
     return clips;
 }
 
@@ -82,11 +93,6 @@ std::vector<float> MusicRenderer::RenderSection(const Score& score, const Sectio
     dry.resize(std::size_t(length));
     send.resize(std::size_t(length));
     AddEcho(score, dry, send, loops);
-    if (!loops) {
-        for (std::int64_t i = std::max<std::int64_t>(0, length - IntroFade); i < length; ++i) {
-            dry[std::size_t(i)] *= float(double(length - i) / IntroFade);
-        }
-    }
     return dry;
 }
 

@@ -6,7 +6,8 @@
 // seam. The echo is worked out the same way, as the steady echo of a loop that has been
 // playing for a while, so the echoes of the last bars are heard over the first. The intro
 // plays only once and leads straight into the loop, so its notes are let go in time to be
-// silent at its end instead.
+// silent at its end, and its last moments cross over into the loop's last moments, so it
+// meets the loop's start as smoothly as the loop meets itself.
 
 #include <vector>
 

@@ -60,8 +60,9 @@ float LargestStep(std::span<const float> stereo, std::size_t from, std::size_t t
 }
 
 // The music tools/make_music.sh renders from the scores: each piece's intro and loop are
-// exactly the bars its score gives them, and a loop's last sample meets its first no more
-// sharply than the music around the join moves from one sample to the next.
+// exactly the bars its score gives them, and a loop's first sample follows both the loop's
+// last and the intro's last no more sharply than the music around the join moves from one
+// sample to the next.
 TEST(GameSoundsTest, MusicHasItsScoresBarsAndLoopsSeamlessly) {
     rt::ClipLibrary library(Assets + "/sounds");
     for (const char* piece :
@@ -82,6 +83,8 @@ TEST(GameSoundsTest, MusicHasItsScoresBarsAndLoopsSeamlessly) {
         const float around =
             std::max(LargestStep(samples, frames - near, frames), LargestStep(samples, 0, near));
         EXPECT_LE(seam, 1.5f * around + 1e-3f) << piece;
+        const float entry = std::abs(samples[0] - intro->Samples()[2 * (intro->Frames() - 1)]);
+        EXPECT_LE(entry, 1.5f * around + 1e-3f) << piece;
     }
 }
 

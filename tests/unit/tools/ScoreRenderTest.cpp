@@ -50,11 +50,15 @@ TEST(ScoreRenderTest, LoopWrapsItsTailRoundToItsStart) {
               1.5f * std::max(LargestStep(twice, 95000, 95999), LargestStep(twice, 96000, 97000)));
 }
 
-TEST(ScoreRenderTest, IntroFallsSilentAtItsEnd) {
+TEST(ScoreRenderTest, IntroLetsItsNotesGoAndEndsAsTheLoopEnds) {
     const auto clips = MusicRenderer::Render(ScoreReader::Read(RingingScore));
     ASSERT_EQ(clips.intro.size(), 96000u);
     EXPECT_GT(Peak(clips.intro, 72000, 90000), 0.05f);
-    EXPECT_LT(std::abs(clips.intro.back()), 1e-4f);
+    // The intro's own note and crash are let go before it crosses over, so the last
+    // samples are the loop's own: the intro meets the loop's start as the loop meets it.
+    std::vector<float> alone(clips.intro.begin() + 94000, clips.intro.begin() + 94800);
+    EXPECT_LT(Peak(alone, 0, alone.size()), 0.25f * Peak(clips.intro, 72000, 90000));
+    EXPECT_FLOAT_EQ(clips.intro.back(), clips.loop.back());
 }
 
 TEST(ScoreRenderTest, LevelBringsLoopsToOneLoudnessUnderTheCeiling) {
