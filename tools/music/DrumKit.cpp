@@ -28,7 +28,8 @@ private:
 }  // namespace
 
 std::vector<float> DrumKit::Hit(Drum drum, double level, std::uint32_t seed, std::int64_t limit) {
-    const double seconds[] = {0.45, 0.3, 0.08, 0.4, 1.6};
+    // Each drum rings until its slowest decay has fallen by some 55 dB.
+    const double seconds[] = {1.0, 0.5, 0.12, 0.7, 2.9};
     auto length = std::int64_t(seconds[int(drum)] * Rate);
     if (limit >= 0) length = std::min(length, limit);
     std::vector<float> samples(std::size_t(std::max<std::int64_t>(length, 0)));
