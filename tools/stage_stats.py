@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays stages headless with the autopilot and reports what happened in each.
 
-    python3 tools/stage_stats.py [--binary PATH] [--stages 1-8] [--difficulty normal]
-                                 [--seeds 1,2,3] [--invincible] [--dump-every 6] [--jobs 8]
+    python3 tools/stage_stats.py [--binary PATH] [--data DIR] [--stages 1-8]
+                                 [--difficulty normal] [--seeds 1,2,3] [--invincible]
+                                 [--dump-every 6] [--jobs 8]
 
 Each run starts the game scene at one stage and lets the built-in autopilot fly it through
 the automation interface (--headless --autopilot), dumping only the ship and the boss core
@@ -35,29 +36,29 @@ FPS = 60
 EXTRA_SECONDS = 150  # a boss fight that lasts longer than this counts as not cleared
 
 
-def stage_speed(stage):
-    template = json.loads((REPO / "data" / "templates" / f"Stage{stage}.json").read_text())
-    return template["object"]["children"][0]["behaviours"][0]["fields"]["_speed"]
+def ground(data, stage):
+    template = json.loads((data / "templates" / f"Stage{stage}.json").read_text())
+    return template["object"]["children"][0]
 
 
-def boss_scroll(stage):
-    template = json.loads((REPO / "data" / "templates" / f"Stage{stage}.json").read_text())
-    for child in template["object"]["children"][0]["children"]:
+def seconds_to_boss(data, stage):
+    speed = ground(data, stage)["behaviours"][0]["fields"]["_speed"]
+    for child in ground(data, stage)["children"]:
         if child.get("template") == "BossMarker":
-            return child["pos"][1] - 7.5
+            return (child["pos"][1] - 7.5) / speed
     raise SystemExit(f"Stage{stage} has no boss marker")
 
 
-def play(binary, stage, difficulty, seed, invincible, every):
+def play(binary, data, stage, difficulty, seed, invincible, every):
     """One headless run of one stage; returns the dump's lines."""
-    frames = int((boss_scroll(stage) / stage_speed(stage) + EXTRA_SECONDS) * FPS)
+    frames = int((seconds_to_boss(data, stage) + EXTRA_SECONDS) * FPS)
     with tempfile.TemporaryDirectory() as folder:
         dump = pathlib.Path(folder) / "dump.jsonl"
         command = [
             str(binary),
             "--headless",
             "--data",
-            str(REPO / "data"),
+            str(data),
             "--save-dir",
             str(pathlib.Path(folder) / "save"),
             "--scene",
@@ -163,6 +164,7 @@ def mean(runs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--binary", default=REPO / "build" / "stages" / "src" / "stratoblast")
+    parser.add_argument("--data", type=pathlib.Path, default=REPO / "data")
     parser.add_argument("--stages", default="1-8", help="one stage or a range, e.g. 3 or 2-5")
     parser.add_argument("--difficulty", default="normal", choices=["easy", "normal", "hard"])
     parser.add_argument("--seeds", default="1,2,3")
@@ -177,6 +179,7 @@ def main():
         dumps = pool.map(
             lambda run: play(
                 options.binary,
+                options.data,
                 run[0],
                 options.difficulty,
                 run[1],
