@@ -45,6 +45,7 @@ void SelectManager::Begin() {
     }
     ShowDifficulty(_selectedDifficulty);
     ShowClearStages(_selectedStage, ClearStage(_selectedDifficulty));
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(SelectMusic);
     _fadePanel->FadeIn(FadeSpeed, nullptr);
 }
 
@@ -88,6 +89,7 @@ void SelectManager::StartGame() {
     if (!_fadePanel->IsWait()) return;
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
+        audio->FadeOut();
     }
     rt::Scene& scene = OwnerScene();
     _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("GameScene"); });

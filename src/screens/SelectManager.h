@@ -15,12 +15,15 @@ namespace game {
 /// stored, is read by the game scene, and greets the player again on the next visit. The
 /// screen shows the chosen difficulty's high score, colours the difficulty captions and the
 /// stage labels by chosen, open and locked (a stage opens once the one before it has been
-/// cleared on that difficulty), and shows the slant-shot pods that can drop on it.
+/// cleared on that difficulty), and shows the slant-shot pods that can drop on it, to its
+/// own music.
 class SelectManager final : public rt::GameBehaviour {
 public:
     enum class Difficulty { Easy, Normal, Hard };
 
     static constexpr float FadeSpeed = 1.0f;
+    /// The select theme, first in the select scene's clip arrays.
+    static constexpr int SelectMusic = 0;
 
     static Difficulty SelectedDifficulty() { return _selectedDifficulty; }
     /// 1-based.
@@ -38,7 +41,8 @@ public:
     /// A stage button, with its number: ignored while a fade runs, for the chosen stage and
     /// for a stage not yet open on the chosen difficulty.
     void SelectStage(int stage);
-    /// The start button: ignored while a fade runs; otherwise taps and fades out to the game.
+    /// The start button: ignored while a fade runs; otherwise taps and fades the music and
+    /// the screen out to the game.
     void StartGame();
 
     /// The high score, difficulty captions and pod pictures for `difficulty`.

@@ -15,6 +15,7 @@ void TitleManager::Init() {
 
 void TitleManager::Begin() {
     BannerAdManager::Instance().RequestBanner(BannerAdManager::Position::Top);
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(TitleMusic);
     _fadePanel->FadeIn(FadeSpeed, nullptr);
 }
 
@@ -27,6 +28,7 @@ void TitleManager::StartGame() {
     BannerAdManager::Instance().DestroyBanner();
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
+        audio->FadeOut();
     }
     rt::Scene& scene = OwnerScene();
     _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("SelectScene"); });

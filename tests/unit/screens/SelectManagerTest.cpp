@@ -152,13 +152,14 @@ TEST_F(SelectManagerTest, ButtonsDuringTheFadesDoNothing) {
     };
     pressAll();
     Run(0.8);
-    EXPECT_EQ(TakeEvents(), Lines{});
+    // The select music started with the screen; the buttons did nothing.
+    EXPECT_EQ(TakeEvents(), Lines{"music play 0"});
     EXPECT_EQ(game::SelectManager::SelectedDifficulty(), Difficulty::Normal);
     EXPECT_TRUE(scene.PendingLoad().empty());
 
     Run(0.3);
     Tap(OnStart);
-    EXPECT_EQ(TakeEvents(), Lines{"sound Tap"});
+    EXPECT_EQ(TakeEvents(), (Lines{"sound Tap", "music fadeOut"}));
     pressAll();
     EXPECT_EQ(TakeEvents(), Lines{});
     EXPECT_EQ(game::SelectManager::SelectedDifficulty(), Difficulty::Normal);

@@ -69,6 +69,10 @@ ShippedScreenFixture::Lines ShippedScreenFixture::TakeEvents() {
             lines.push_back(line);
         } else if (type == "sound") {
             lines.push_back("sound " + e["effect"].get<std::string>());
+        } else if (type == "music") {
+            std::string line = "music " + e["op"].get<std::string>();
+            if (e.contains("no")) line += " " + std::to_string(e["no"].get<int>());
+            lines.push_back(line);
         } else if (type == "url") {
             lines.push_back("url " + e["url"].get<std::string>());
         }

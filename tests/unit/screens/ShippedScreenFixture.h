@@ -4,7 +4,7 @@
 // frame in the scene data is where the finger presses it. Every clip is silent, the records
 // live in a fresh folder of their own, and a frame runs the application's order: pointer,
 // Begin, Tick, removals. What the screen did comes back from the event log as lines such as
-// "sound Tap", "banner request Top" or "url https://...".
+// "sound Tap", "music play 0", "banner request Top" or "url https://...".
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
     void Run(double seconds);
     /// A finger down on `pixel` (y down) in one frame and up in the next.
     void Tap(rt::Vec2 pixel);
-    /// The banner operations, sounds and opened links since the last call.
+    /// The banner operations, music requests, sounds and opened links since the last call.
     Lines TakeEvents();
 
     std::filesystem::path saveDir;

@@ -40,13 +40,13 @@ protected:
     rt::AdServices ads;
 };
 
-TEST_F(TitleManagerTest, InitSetsUpBothAdvertManagersAndBeginShowsTheTopBanner) {
+TEST_F(TitleManagerTest, InitSetsUpBothAdvertManagersAndBeginShowsTheTopBannerToTheTitleMusic) {
     // Only a video manager made by the scene's Init has set the video service up, so only
     // then does the placement become ready as the service runs.
     for (int i = 0; i < 40; ++i) ads.video->Update(0.25f);
     EXPECT_TRUE(ads.video->IsReady(game::VideoAdsManager::RewardedVideoPlacementId));
     Frame();
-    EXPECT_EQ(TakeEvents(), (Lines{"banner request Top"}));
+    EXPECT_EQ(TakeEvents(), (Lines{"banner request Top", "music play 0"}));
 }
 
 TEST_F(TitleManagerTest, StartDuringTheFadeInDoesNothingAndTheBannerStays) {
@@ -62,7 +62,7 @@ TEST_F(TitleManagerTest, StartAfterTheFadeInFadesOutToTheSelectScreen) {
     Run(1.2);
     TakeEvents();
     Tap(OnStart);
-    EXPECT_EQ(TakeEvents(), (Lines{"banner destroy", "sound Tap"}));
+    EXPECT_EQ(TakeEvents(), (Lines{"banner destroy", "sound Tap", "music fadeOut"}));
     // A second press during the fade-out is ignored like one during the fade-in.
     Tap(OnStart);
     Run(0.9);
@@ -82,8 +82,8 @@ TEST_F(TitleManagerTest, LinksOpenTheGamesPagesWhetherOrNotAFadeRuns) {
     Run(1.2);
     Tap(OnStart);
     Tap(OnPrivacy);
-    EXPECT_EQ(TakeEvents(),
-              (Lines{"banner destroy", "sound Tap", "url https://stratoblast.example/privacy"}));
+    EXPECT_EQ(TakeEvents(), (Lines{"banner destroy", "sound Tap", "music fadeOut",
+                                   "url https://stratoblast.example/privacy"}));
 }
 
 }  // namespace
