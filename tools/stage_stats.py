@@ -16,7 +16,7 @@ every few frames; events reach the dump whatever the interval. From the dump it 
               turrets and of the ship's own hits
   hits        times the ship was hit: its PlayerController entering Wait
   lives       lives lost: hits that took a life (all of them unless invincible)
-  over        whether the game ended frozen under the game-over panel
+  over        the second at which the game froze under the game-over panel, if it did
 
 A run stops once its boss is gone (the stage is cleared), at the game over, or at its
 frame limit. Rows are printed per stage, seed by seed, and a mean per stage. The standard
@@ -97,13 +97,13 @@ def sounds(line, effect):
 def read(stage, lines, invincible):
     """The figures of one run, from its dump."""
     boss_name = f"Boss{stage}(Clone)"
-    figures = {"boss": None, "cleared": None, "turrets": 0, "enemies": 0, "hits": 0, "over": False}
+    figures = {"boss": None, "cleared": None, "turrets": 0, "enemies": 0, "hits": 0, "over": None}
     explosions = 0
     waiting = False
     for line in lines:
         seconds = line["frame"] / FPS
         if line["timeScale"] == 0:
-            figures["over"] = True
+            figures["over"] = seconds
             break
         boss_here = False
         for obj in line["objects"]:
@@ -137,8 +137,6 @@ def stages_of(text):
 def cell(value):
     if value is None:
         return "-"
-    if isinstance(value, bool):
-        return "yes" if value else "no"
     if isinstance(value, float):
         return f"{value:.1f}"
     return str(value)
@@ -157,7 +155,7 @@ def mean(runs):
         return statistics.fmean(values) if values else None
 
     figures = {key: average(key) for key in COLUMNS if key != "over"}
-    figures["over"] = f"{sum(r['over'] for r in runs)}/{len(runs)}"
+    figures["over"] = f"{sum(r['over'] is not None for r in runs)}/{len(runs)}"
     return figures
 
 
