@@ -10,19 +10,13 @@
 #include "BossSprites.h"
 #include "CombatSprites.h"
 #include "EnemySprites.h"
+#include "GroundSprites.h"
+#include "Scatter.h"
 #include "TitleSprites.h"
 
 namespace tools {
 
 namespace {
-
-/// A number from 0 to 1 that depends only on `i` and `seed`: scatter that never changes.
-float Scatter(int i, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(i) * 2654435761u ^ seed * 2246822519u;
-    h = (h ^ (h >> 15)) * 2246822519u;
-    h ^= h >> 13;
-    return static_cast<float>(h % 10000u) / 10000.0f;
-}
 
 SpriteRecipe Ship() {
     const Bands hull{Hex(0x8a94aa), Hex(0xb4bdcf), Hex(0xd8dde8), Hex(0xf4f6fb)};
@@ -494,240 +488,6 @@ SpriteRecipe Life() {
             .outline = Hex(0x12142a)};
 }
 
-/// A seamless 64 x 64 tile filled with `base`.
-SpriteRecipe Tile(std::string name, Paint base) {
-    return {.name = std::move(name),
-            .width = 64,
-            .height = 64,
-            .layers = {{Shape::Box({0, 0}, {64, 64}), std::move(base)}},
-            .tiled = true};
-}
-
-Paint Field(float cell, Bands bands, std::uint32_t seed, float grain, float dither) {
-    Paint paint = Paint::Noise(cell, std::move(bands), seed);
-    paint.grain = grain;
-    paint.dither = dither;
-    return paint;
-}
-
-/// A meandering line of `colours` where a noise field crosses its middle, clear elsewhere:
-/// rivers, lava runs, crevasses and veins.
-Paint Vein(float cell, const Bands& colours, std::uint32_t seed, int clearBands) {
-    Bands bands(static_cast<std::size_t>(clearBands), Clear);
-    bands.insert(bands.end(), colours.begin(), colours.end());
-    bands.insert(bands.end(), static_cast<std::size_t>(clearBands), Clear);
-    return Paint::Noise(cell, std::move(bands), seed);
-}
-
-void Overlay(SpriteRecipe& tile, Paint paint, float opacity = 1) {
-    tile.layers.push_back({Shape::Box({0, 0}, {64, 64}), std::move(paint), false, opacity});
-}
-
-/// Round things scattered over a tile, lit from the top left, each with its shadow to the
-/// bottom right: trees, rocks, pods.
-struct Clumps {
-    int count;
-    float radius;
-    float spread;  // how much bigger than `radius` the largest may be
-    Bands bands;
-    Colour shadow;
-    std::uint32_t seed;
-};
-
-void Strew(SpriteRecipe& tile, const Clumps& clumps) {
-    for (int i = 0; i < clumps.count; ++i) {
-        const Point at{64 * Scatter(i, clumps.seed), 64 * Scatter(i, clumps.seed + 1)};
-        const float radius = clumps.radius + clumps.spread * Scatter(i, clumps.seed + 2);
-        tile.layers.push_back({Shape::Disc(at + Point{1.5f, 1.5f}, radius),
-                               Paint::Solid(clumps.shadow), false, 0.55f});
-        tile.layers.push_back({Shape::Disc(at, radius),
-                               Paint::Radial(at - Point{1, 1}, radius * 1.6f, clumps.bands)});
-    }
-}
-
-/// Flecks of one colour, a pixel or two across.
-void Flecks(SpriteRecipe& tile, int count, Colour colour, std::uint32_t seed) {
-    for (int i = 0; i < count; ++i) {
-        const Point at{std::floor(64 * Scatter(i, seed)), std::floor(64 * Scatter(i, seed + 1))};
-        const float size = Scatter(i, seed + 2) < 0.3f ? 2 : 1;
-        tile.layers.push_back({Shape::Box(at, at + Point{size, size}), Paint::Solid(colour)});
-    }
-}
-
-SpriteRecipe Grassland() {
-    SpriteRecipe tile = Tile("game/ground1", Field(20,
-                                                   {Hex(0x2f6a2a), Hex(0x3d7d31), Hex(0x4f9138),
-                                                    Hex(0x68a443), Hex(0x88b451), Hex(0xa8bc62)},
-                                                   3, 0.25f, 0.6f));
-    Overlay(tile,
-            Vein(32, {Hex(0x8a7a4a), Hex(0x2c5e9c), Hex(0x4a8ad0), Hex(0x2c5e9c), Hex(0x8a7a4a)}, 5,
-                 8));
-    Strew(tile, {12, 2.2f, 1.8f, {Hex(0x6fae4c), Hex(0x45833a), Hex(0x2a5a28)}, Hex(0x14301a), 61});
-    Flecks(tile, 10, Hex(0xf4e27a), 71);
-    Flecks(tile, 6, Hex(0xf0f0f0), 73);
-    return tile;
-}
-
-SpriteRecipe Desert() {
-    SpriteRecipe tile =
-        Tile("game/ground2",
-             Field(26, {Hex(0xf0d690), Hex(0xe6c47a), Hex(0xd8ae64), Hex(0xc79854), Hex(0xb08046)},
-                   7, 0.2f, 0.7f));
-    Paint dunes = Paint::Stripes({0, 0}, {64, 32}, 6,
-                                 {Clear, Hex(0xa8743e), Clear, Clear, Hex(0xfae6a8), Clear});
-    dunes.grain = 1.6f;
-    dunes.cell = 24;
-    Overlay(tile, dunes, 0.6f);
-    Strew(tile, {6, 1.5f, 1.8f, {Hex(0xb8a08a), Hex(0x8e7662), Hex(0x5e4c40)}, Hex(0x6a4a2a), 81});
-    Flecks(tile, 8, Hex(0x8a6238), 91);
-    return tile;
-}
-
-SpriteRecipe SeaCoast() {
-    SpriteRecipe tile = Tile("game/ground3", Field(30,
-                                                   {Hex(0x163f78), Hex(0x2c6fb4), Hex(0x4b93cf),
-                                                    Hex(0x86c6e6), Hex(0xf2f4e6), Hex(0xe8d69c),
-                                                    Hex(0xd2ba78), Hex(0x78a44c), Hex(0x4f8638)},
-                                                   11, 0.1f, 0.8f));
-    Paint waves = Paint::Stripes({0, 0}, {0, 64}, 8, {Clear, Clear, Clear, Hex(0xcfeaff)});
-    waves.grain = 1.2f;
-    waves.cell = 16;
-    Overlay(tile, waves, 0.25f);
-    return tile;
-}
-
-SpriteRecipe Snow() {
-    SpriteRecipe tile =
-        Tile("game/ground4",
-             Field(22, {Hex(0xfafcff), Hex(0xe8f0fa), Hex(0xd2e0f2), Hex(0xb8cce8), Hex(0x9fb8de)},
-                   13, 0.3f, 0.7f));
-    Overlay(tile, Vein(28, {Hex(0x7e9cd0), Hex(0x4a6aa8), Hex(0x7e9cd0)}, 17, 7));
-    Strew(tile,
-          {14, 1.8f, 1.6f, {Hex(0x4e8a74), Hex(0x2e6252), Hex(0x1c403a)}, Hex(0x6078b0), 101});
-    Flecks(tile, 8, Hex(0xffffff), 111);
-    return tile;
-}
-
-SpriteRecipe City() {
-    SpriteRecipe tile =
-        Tile("game/ground5", Field(12, {Hex(0x4a4e58), Hex(0x42464f), Hex(0x3b3f48)}, 19, 0, 0.5f));
-    const Bands roofs[] = {
-        {Hex(0xc8ccd4), Hex(0xa4a9b4)}, {Hex(0xb86a4c), Hex(0x8e4c36)},
-        {Hex(0x6e8ab0), Hex(0x4e6a90)}, {Hex(0xd8c89a), Hex(0xb0a074)},
-        {Hex(0x7a9a6a), Hex(0x587a4c)},
-    };
-    // Four blocks with roads on the tile's edges, so neighbouring tiles carry them on.
-    for (int block = 0; block < 4; ++block) {
-        const Point corner{static_cast<float>(block % 2) * 32 + 3,
-                           static_cast<float>(block / 2) * 32 + 3};
-        tile.layers.push_back(
-            {Shape::Box(corner, corner + Point{26, 26}, 1.5f), Paint::Solid(Hex(0x8c909a))});
-        for (int lot = 0; lot < 4; ++lot) {
-            const int i = block * 4 + lot;
-            const Point at = corner + Point{static_cast<float>(lot % 2) * 12 + 2,
-                                            static_cast<float>(lot / 2) * 12 + 2};
-            const float w = 7 + std::floor(3 * Scatter(i, 121));
-            const float h = 7 + std::floor(3 * Scatter(i, 123));
-            const Bands& roof = roofs[static_cast<std::size_t>(
-                std::floor(Scatter(i, 125) * static_cast<float>(std::size(roofs))))];
-            tile.layers.push_back({Shape::Box(at + Point{2, 2}, at + Point{w + 2, h + 2}),
-                                   Paint::Solid(Hex(0x23252c)), false, 0.7f});
-            tile.layers.push_back(
-                {Shape::Box(at, at + Point{w, h}), Paint::Linear(at, at + Point{w, h}, roof)});
-            tile.layers.push_back(
-                {Shape::Box(at + Point{2, 2}, at + Point{4, 4}), Paint::Solid(roof[1].Lit(-0.3f))});
-        }
-    }
-    for (int dash = 0; dash < 8; ++dash) {
-        const float along = static_cast<float>(dash) * 8 + 2;
-        tile.layers.push_back(
-            {Shape::Box({along, 0}, {along + 3, 1}), Paint::Solid(Hex(0xe8c84a)), false, 0.8f});
-        tile.layers.push_back(
-            {Shape::Box({0, along}, {1, along + 3}), Paint::Solid(Hex(0xe8c84a)), false, 0.8f});
-    }
-    return tile;
-}
-
-SpriteRecipe Volcanic() {
-    SpriteRecipe tile =
-        Tile("game/ground6",
-             Field(18, {Hex(0x5a4644), Hex(0x463638), Hex(0x36292e), Hex(0x281e24), Hex(0x1a141a)},
-                   23, 0.35f, 0.6f));
-    Overlay(tile, Vein(26,
-                       {Hex(0x6a1a14), Hex(0xd04a14), Hex(0xff9a2a), Hex(0xffe070), Hex(0xff9a2a),
-                        Hex(0xd04a14), Hex(0x6a1a14)},
-                       29, 7));
-    Strew(tile, {7, 1.6f, 2.2f, {Hex(0x6a585a), Hex(0x463a3e), Hex(0x2a2228)}, Hex(0x0a0608), 131});
-    Flecks(tile, 10, Hex(0xff8a2a), 141);
-    return tile;
-}
-
-SpriteRecipe MetalBase() {
-    SpriteRecipe tile = Tile(
-        "game/ground7", Field(16, {Hex(0x7e8794), Hex(0x737c89), Hex(0x68717e)}, 31, 0.2f, 0.5f));
-    // Plates: a light edge toward the light, a dark seam away from it, a rivet per corner.
-    for (int plate = 0; plate < 16; ++plate) {
-        const Point at{static_cast<float>(plate % 4) * 16, static_cast<float>(plate / 4) * 16};
-        tile.layers.push_back({Shape::Box(at, at + Point{16, 1}), Paint::Solid(Hex(0xa9b2be))});
-        tile.layers.push_back({Shape::Box(at, at + Point{1, 16}), Paint::Solid(Hex(0xa9b2be))});
-        tile.layers.push_back(
-            {Shape::Box(at + Point{0, 15}, at + Point{16, 16}), Paint::Solid(Hex(0x3e444e))});
-        tile.layers.push_back(
-            {Shape::Box(at + Point{15, 0}, at + Point{16, 16}), Paint::Solid(Hex(0x3e444e))});
-        for (const Point rivet : {Point{3, 3}, Point{12, 3}, Point{3, 12}, Point{12, 12}}) {
-            tile.layers.push_back(
-                {Shape::Box(at + rivet, at + rivet + Point{1, 1}), Paint::Solid(Hex(0xc8d0da))});
-        }
-    }
-    tile.layers.push_back({Shape::Box({0, 25}, {64, 39}),
-                           Paint::Stripes({0, 0}, {64, 64}, 16, {Hex(0xf0c030), Hex(0x24262c)})});
-    tile.layers.push_back({Shape::Box({0, 24}, {64, 25}), Paint::Solid(Hex(0x2a2e36))});
-    tile.layers.push_back({Shape::Box({0, 39}, {64, 40}), Paint::Solid(Hex(0x2a2e36))});
-    for (const Point vent : {Point{36, 4}, Point{4, 45}}) {
-        tile.layers.push_back(
-            {Shape::Box(vent, vent + Point{8, 8}, 1.5f),
-             Paint::Stripes(vent, vent + Point{0, 8}, 4, {Hex(0x2a2e36), Hex(0x525a66)})});
-    }
-    return tile;
-}
-
-SpriteRecipe Alien() {
-    SpriteRecipe tile =
-        Tile("game/ground8",
-             Field(20, {Hex(0x7a3496), Hex(0x652a84), Hex(0x512070), Hex(0x3e185c), Hex(0x2c1046)},
-                   37, 0.3f, 0.6f));
-    Overlay(tile, Vein(22, {Hex(0x1a6a6a), Hex(0x5ff0c8), Hex(0x1a6a6a)}, 41, 10));
-    Strew(tile, {9,
-                 1.8f,
-                 2.0f,
-                 {Hex(0xf0ffb8), Hex(0xa8ec5a), Hex(0x58b03a), Hex(0x2e6a2a)},
-                 Hex(0x12061e),
-                 151});
-    Flecks(tile, 12, Hex(0xff7ad8), 161);
-    return tile;
-}
-
-SpriteRecipe Space() {
-    SpriteRecipe tile =
-        Tile("game/background1", Field(32,
-                                       {Hex(0x080a1a), Hex(0x0b0e22), Hex(0x0f122c), Hex(0x151638),
-                                        Hex(0x1e1a48), Hex(0x2c205a)},
-                                       43, 0.4f, 0.8f));
-    Flecks(tile, 9, Hex(0x6a76a8), 171);
-    Flecks(tile, 4, Hex(0xb8c4ec), 173);
-    return tile;
-}
-
-SpriteRecipe Clouds() {
-    SpriteRecipe tile =
-        Tile("game/background2", Field(28,
-                                       {Hex(0x4f7ccc), Hex(0x6a94dc), Hex(0xa9c0e8), Hex(0xcbd9f2),
-                                        Hex(0xe4ecfa), Hex(0xf4f8ff), Hex(0xffffff)},
-                                       47, 0.5f, 0.6f));
-    Overlay(tile, Field(10, {Clear, Clear, Clear, Hex(0xffffff)}, 53, 0, 0.5f), 0.6f);
-    return tile;
-}
-
 }  // namespace
 
 std::vector<SpriteRecipe> SpriteCatalogue::Demo() {
@@ -749,17 +509,9 @@ std::vector<SpriteRecipe> SpriteCatalogue::Game() {
                  {Hex(0xffffff), Hex(0xfff6d0), Hex(0xffe08a, 0.8f), Hex(0xf0b060, 0.45f)}, 3),
         StarField(),
         Life(),
-        Grassland(),
-        Desert(),
-        SeaCoast(),
-        Snow(),
-        City(),
-        Volcanic(),
-        MetalBase(),
-        Alien(),
-        Space(),
-        Clouds(),
     };
+    const auto grounds = GroundSprites::Game();
+    sprites.insert(sprites.end(), grounds.begin(), grounds.end());
     for (const BlastStyle& style : {AirBlast(), GroundBlast()}) {
         const auto frames = Blasts(style);
         sprites.insert(sprites.end(), frames.begin(), frames.end());
