@@ -74,13 +74,13 @@ GROUNDS = {
         "runs": [("coast", 1, (68, 68), None)],
         "strips": [],
         "strewn": {"island": 2, "islet": 3, "reef": 3, "boat": 3},
-        "gap": (3, 8),
+        "gap": (2, 6),
     },
     4: {
         "tiles": [4, 2, 2, 2],
         "runs": [("crevasse", 4, (2, 4), "ridge")],
         "strips": [],
-        "strewn": {"lake": 2, "wood0": 3, "wood1": 3, "ridge": 3, "cabins": 1},
+        "strewn": {"lake": 2, "wood0": 3, "wood1": 3, "ridge": 1.5, "cabins": 1},
         "gap": (2, 6),
     },
     5: {
@@ -100,7 +100,7 @@ GROUNDS = {
     },
     7: {
         "tiles": [4, 2, 2, 2],
-        "runs": [("pipes", 4, (3, 7), "pad")],
+        "runs": [("pipes", 3, (3, 7), "pad")],
         "strips": [("wall", 4), ("hazard", 4)],
         "strewn": {"hangar": 3, "pad": 1.5},
         "gap": (3, 8),

@@ -200,7 +200,7 @@ SpriteRecipe GrassTile(int variant) {
     Flecks(tile, {{0, 0}, {64, 64}}, 8, Hex(0x34642e), 75);
     switch (variant) {
         case 1:
-            Fill(tile, Blob({32, 32}, {20, 16}, 5), Hex(0x5a8e42), 0.7f);
+            Fill(tile, Blob({32, 32}, {20, 16}, 5), Hex(0x5a8e42), 0.35f);
             Flecks(tile, Inside(2), 8, Hex(0xd8d08a), 73);
             break;
         case 2:
@@ -208,7 +208,7 @@ SpriteRecipe GrassTile(int variant) {
             StrewInside(tile, {7, 3, 2.5f, Leaves, GrassShadow, 61});
             break;
         case 3:
-            Fill(tile, Blob({30, 34}, {18, 20}, 9), Hex(0x386a30), 0.6f);
+            Fill(tile, Blob({30, 34}, {18, 20}, 9), Hex(0x386a30), 0.3f);
             StrewInside(
                 tile, {3, 1.5f, 1, {Hex(0x9a9a88), Hex(0x74746a), Hex(0x55554e)}, GrassShadow, 65});
             break;
@@ -293,8 +293,8 @@ const Bands& RoofFor(int i, std::uint32_t seed) {
 
 SpriteRecipe Village() {
     SpriteRecipe village = Piece(1, "village", 112, 96);
-    Fill(village, Shape::Line({0, 52}, {112, 44}, 6), Hex(0x8a7e5e));
-    Fill(village, Shape::Line({56, 0}, {60, 96}, 5), Hex(0x8a7e5e));
+    Fill(village, Shape::Line({6, 52}, {106, 44}, 5), Hex(0x8a7e5e));
+    Fill(village, Shape::Line({56, 6}, {60, 90}, 4), Hex(0x8a7e5e));
     const Point lots[] = {{10, 24}, {30, 20}, {68, 22}, {86, 30},
                           {14, 62}, {36, 60}, {70, 58}, {88, 66}};
     for (int i = 0; i < 8; ++i) {
@@ -328,6 +328,20 @@ SpriteRecipe Road(int ground, Colour verge, Colour surface, Colour line) {
 
 // 2: desert with mesas, canyons, dunes, an oasis and ruins.
 
+/// A dune's crest along `crest`: the lee side below it in shadow, the windward side above
+/// it lit, a bright line on top.
+void Ridge(SpriteRecipe& recipe, const std::vector<Point>& crest, float opacity) {
+    const auto along = [&](float dy, float width, Colour colour, float alpha) {
+        for (std::size_t i = 1; i < crest.size(); ++i) {
+            Fill(recipe, Shape::Line(crest[i - 1] + Point{0, dy}, crest[i] + Point{0, dy}, width),
+                 colour, alpha * opacity);
+        }
+    };
+    along(-3, 6, Hex(0xcfb484), 0.6f);
+    along(3, 6, Hex(0x9e7e56), 0.6f);
+    along(0, 1.5f, Hex(0xdcc69a), 0.9f);
+}
+
 const Bands Rock2{Hex(0xb08a62), Hex(0x987454), Hex(0x7e5e46), Hex(0x644a3a)};
 
 Paint SandBase() {
@@ -339,10 +353,9 @@ SpriteRecipe SandTile(int variant) {
     Flecks(tile, {{0, 0}, {64, 64}}, 8, Hex(0x9a7c56), 91);
     switch (variant) {
         case 1:
-            for (int i = 0; i < 4; ++i) {
-                const float y = 16 + static_cast<float>(i) * 9;
-                Fill(tile, Shape::Line({12, y + 3}, {52, y - 2}, 1.5f), Hex(0xa6885c), 0.8f);
-                Fill(tile, Shape::Line({12, y + 1.5f}, {52, y - 3.5f}, 1), Hex(0xd2b688), 0.8f);
+            for (int i = 0; i < 3; ++i) {
+                const Point at = Inside(14).At(Scatter(i, 93), 0.2f + 0.3f * static_cast<float>(i));
+                Ridge(tile, {at - Point{12, 0}, at + Point{0, -2}, at + Point{12, 1}}, 0.5f);
             }
             break;
         case 2:
@@ -389,17 +402,12 @@ SpriteRecipe Canyon(int seed) {
 SpriteRecipe Dunes() {
     SpriteRecipe dunes = Piece(2, "dunes", 192, 96);
     for (int i = 0; i < 4; ++i) {
-        const Point at{32 + static_cast<float>(i) * 42, 28 + 40 * Scatter(i, 121)};
-        const Point radii{28 + 6 * Scatter(i, 123), 14};
-        // The lee side in shadow, the windward slope lit over it, a bright crest between.
-        Fill(dunes, Shape::Ellipse(at + Point{3, 3}, radii), Hex(0xa07e56), 0.8f);
-        Fill(dunes, Shape::Ellipse(at - Point{2, 2}, radii * 0.92f),
-             Paint::Linear(at - radii, at + radii, {Hex(0xd4b888), Hex(0xc8aa7a), Hex(0xbc9e6e)}));
-        Fill(dunes, Shape::Ellipse(at - Point{5, 5}, radii * 0.6f), Hex(0xb89a6c), 0.5f);
-        Fill(dunes,
-             Shape::Line(at + Point{-radii.x * 0.7f, radii.y * 0.5f},
-                         at + Point{radii.x * 0.7f, radii.y * 0.3f}, 1.5f),
-             Hex(0xe2cca0), 0.7f);
+        const float y = 16 + static_cast<float>(i) * 20;
+        std::vector<Point> crest;
+        for (float x = 10 + 12 * Scatter(i, 121); x < 182 - 12 * Scatter(i, 123); x += 8) {
+            crest.push_back({x, y + 5 * std::sin(x / 19 + static_cast<float>(i) * 1.7f)});
+        }
+        Ridge(dunes, crest, 1);
     }
     return dunes;
 }
