@@ -46,7 +46,7 @@ GROUND_LAYER = 1
 TILE_ORDER = -1
 PIECE_ORDER = 0
 BACKGROUND_LAYER = 0
-VARIANTS = 4  # tiles per ground (GroundSprites::Variants)
+VARIANTS = 6  # tiles per ground (GroundSprites::Variants)
 
 BACKGROUNDS = [("Background0", "game/background1"), ("Background1", "game/background2")]
 
@@ -55,7 +55,7 @@ BACKGROUNDS = [("Background0", "game/background1"), ("Background1", "game/backgr
 # None), the strips across it (piece, how many) and the strewn pieces with their weights.
 GROUNDS = {
     1: {
-        "tiles": [3, 2, 3, 2],
+        "tiles": [3, 2, 2, 2, 2, 2],
         "runs": [("river", 5, (4, 7), "lake")],
         "strips": [("road", 5)],
         "bridge": ("road", "river"),
@@ -63,28 +63,28 @@ GROUNDS = {
         "gap": (1, 4),
     },
     2: {
-        "tiles": [4, 2, 2, 2],
+        "tiles": [3, 2, 2, 2, 2, 2],
         "runs": [("canyon", 3, (3, 6), "mesa1")],
         "strips": [("road", 3)],
         "strewn": {"mesa0": 3, "mesa1": 3, "dunes": 3, "oasis": 1, "ruins": 2, "crater": 2},
         "gap": (2, 6),
     },
     3: {
-        "tiles": [4, 2, 2, 2],
+        "tiles": [3, 2, 2, 2, 2, 2],
         "runs": [("coast", 1, (68, 68), None)],
         "strips": [],
         "strewn": {"island": 2, "islet": 3, "reef": 3, "boat": 3},
         "gap": (2, 6),
     },
     4: {
-        "tiles": [4, 2, 2, 2],
+        "tiles": [3, 2, 2, 2, 2, 2],
         "runs": [("crevasse", 4, (2, 4), "ridge")],
         "strips": [],
         "strewn": {"lake": 2, "wood0": 3, "wood1": 3, "ridge": 1.5, "cabins": 1},
         "gap": (2, 6),
     },
     5: {
-        "tiles": [3, 3, 1, 2],
+        "tiles": [3, 3, 1, 2, 1, 1],
         "runs": [],
         "strips": [],
         "blocks": {"towers": 3, "park": 2, "stadium": 1, "plaza": 2},
@@ -92,21 +92,21 @@ GROUNDS = {
         "gap": (6, 14),
     },
     6: {
-        "tiles": [4, 2, 2, 2],
+        "tiles": [3, 2, 2, 2, 2, 2],
         "runs": [("lava", 4, (3, 6), "crater0")],
         "strips": [],
         "strewn": {"crater0": 2, "crater1": 3, "spires": 3, "ashfield": 2},
         "gap": (2, 6),
     },
     7: {
-        "tiles": [4, 2, 2, 2],
+        "tiles": [3, 2, 2, 2, 2, 2],
         "runs": [("pipes", 3, (3, 7), "pad")],
         "strips": [("wall", 4), ("hazard", 4)],
         "strewn": {"hangar": 3, "pad": 1.5},
         "gap": (3, 8),
     },
     8: {
-        "tiles": [4, 2, 2, 2],
+        "tiles": [3, 2, 2, 2, 2, 2],
         "runs": [("trunk", 4, (3, 6), "chip")],
         "strips": [],
         "strewn": {"chip": 2, "hive": 3, "pit": 3},

@@ -57,6 +57,17 @@ SpriteRecipe Tile(std::string name, Paint base) {
             .tiled = true};
 }
 
+/// The kind of tile a variant draws: variants past the first four draw the last two kinds
+/// again with their things strewn anew.
+int Kind(int variant) {
+    return variant < 4 ? variant : variant - 2;
+}
+
+/// What a variant adds to its seeds so that a kind drawn again comes out different.
+std::uint32_t Reroll(int variant) {
+    return variant < 4 ? 0 : 500;
+}
+
 std::string VariantName(int ground, int variant) {
     const std::string name = "game/ground" + std::to_string(ground);
     return variant == 0 ? name : name + "_" + std::to_string(variant);
@@ -198,19 +209,21 @@ SpriteRecipe GrassTile(int variant) {
     SpriteRecipe tile = Tile(VariantName(1, variant), GrassBase());
     Flecks(tile, {{0, 0}, {64, 64}}, 10, Hex(0x6a9a4e), 71);
     Flecks(tile, {{0, 0}, {64, 64}}, 8, Hex(0x34642e), 75);
-    switch (variant) {
+    const std::uint32_t r = Reroll(variant);
+    switch (Kind(variant)) {
         case 1:
             Fill(tile, Blob({32, 32}, {20, 16}, 5), Hex(0x5a8e42), 0.35f);
             Flecks(tile, Inside(2), 8, Hex(0xd8d08a), 73);
             break;
         case 2:
-            Patch(tile, GrassBase(), 7);
-            StrewInside(tile, {7, 3, 2.5f, Leaves, GrassShadow, 61});
+            Patch(tile, GrassBase(), 7 + r);
+            StrewInside(tile, {7, 3, 2.5f, Leaves, GrassShadow, 61 + r});
             break;
         case 3:
-            Fill(tile, Blob({30, 34}, {18, 20}, 9), Hex(0x386a30), 0.3f);
+            Fill(tile, Blob({30, 34}, {18, 20}, 9 + r), Hex(0x386a30), 0.3f);
             StrewInside(
-                tile, {3, 1.5f, 1, {Hex(0x9a9a88), Hex(0x74746a), Hex(0x55554e)}, GrassShadow, 65});
+                tile,
+                {3, 1.5f, 1, {Hex(0x9a9a88), Hex(0x74746a), Hex(0x55554e)}, GrassShadow, 65 + r});
             break;
         default:
             StrewInside(tile, {2, 2, 1, Leaves, GrassShadow, 67});
@@ -351,7 +364,8 @@ Paint SandBase() {
 SpriteRecipe SandTile(int variant) {
     SpriteRecipe tile = Tile(VariantName(2, variant), SandBase());
     Flecks(tile, {{0, 0}, {64, 64}}, 8, Hex(0x9a7c56), 91);
-    switch (variant) {
+    const std::uint32_t r = Reroll(variant);
+    switch (Kind(variant)) {
         case 1:
             for (int i = 0; i < 3; ++i) {
                 const Point at = Inside(14).At(Scatter(i, 93), 0.2f + 0.3f * static_cast<float>(i));
@@ -359,13 +373,14 @@ SpriteRecipe SandTile(int variant) {
             }
             break;
         case 2:
-            Patch(tile, SandBase(), 11);
-            StrewInside(tile, {4, 1.5f, 1.5f, Rock2, Hex(0x6a4e36), 81});
+            Patch(tile, SandBase(), 11 + r);
+            StrewInside(tile, {4, 1.5f, 1.5f, Rock2, Hex(0x6a4e36), 81 + r});
             break;
         case 3:
-            Fill(tile, Blob({32, 32}, {20, 14}, 13), Hex(0xcaae80), 0.6f);
+            Fill(tile, Blob({32, 32}, {20, 14}, 13 + r), Hex(0xcaae80), 0.6f);
             StrewInside(
-                tile, {2, 2, 1, {Hex(0x7a8a56), Hex(0x5e6e44), Hex(0x44522e)}, Hex(0x6a4e36), 83});
+                tile,
+                {2, 2, 1, {Hex(0x7a8a56), Hex(0x5e6e44), Hex(0x44522e)}, Hex(0x6a4e36), 83 + r});
             break;
         default:
             break;
@@ -464,17 +479,18 @@ void Crests(SpriteRecipe& recipe, Area area, int count, std::uint32_t seed) {
 
 SpriteRecipe SeaTile(int variant) {
     SpriteRecipe tile = Tile(VariantName(3, variant), SeaBase());
-    switch (variant) {
+    const std::uint32_t r = Reroll(variant);
+    switch (Kind(variant)) {
         case 1:
             Fill(tile, Blob({30, 34}, {22, 10}, 159), Hex(0x3a6a98), 0.3f);
             Crests(tile, Inside(8), 9, 151);
             break;
         case 2:
-            Patch(tile, SeaBase(), 153);
-            Crests(tile, Inside(8), 3, 155);
+            Patch(tile, SeaBase(), 153 + r);
+            Crests(tile, Inside(8), 3, 155 + r);
             break;
         case 3:
-            Fill(tile, Blob({32, 32}, {24, 12}, 157), Hex(0x20486f), 0.35f);
+            Fill(tile, Blob({32, 32}, {24, 12}, 157 + r), Hex(0x20486f), 0.35f);
             break;
         default:
             break;
@@ -563,19 +579,23 @@ Paint SnowBase() {
 SpriteRecipe SnowTile(int variant) {
     SpriteRecipe tile = Tile(VariantName(4, variant), SnowBase());
     Flecks(tile, {{0, 0}, {64, 64}}, 8, Hex(0xc4cedc), 111);
-    switch (variant) {
+    const std::uint32_t r = Reroll(variant);
+    switch (Kind(variant)) {
         case 1:
             Fill(tile, Blob({34, 30}, {20, 12}, 113), Hex(0xbcc6d4), 0.5f);
             Fill(tile, Blob({36, 34}, {18, 8}, 113), Hex(0x94a2b8), 0.3f);
             break;
         case 2:
-            Patch(tile, SnowBase(), 115);
-            StrewInside(tile, {3, 3, 1.5f, Pines, SnowShadow, 101});
+            Patch(tile, SnowBase(), 115 + r);
+            StrewInside(tile, {3, 3, 1.5f, Pines, SnowShadow, 101 + r});
             break;
         case 3:
-            StrewInside(
-                tile,
-                {4, 1.5f, 1.5f, {Hex(0x8a8c94), Hex(0x6a6c76), Hex(0x4e505a)}, SnowShadow, 117});
+            StrewInside(tile, {4,
+                               1.5f,
+                               1.5f,
+                               {Hex(0x8a8c94), Hex(0x6a6c76), Hex(0x4e505a)},
+                               SnowShadow,
+                               117 + r});
             break;
         default:
             break;
@@ -677,7 +697,8 @@ SpriteRecipe CityTile(int variant) {
     }
     const float low = Street + 4;
     const float high = Size - Street - 4;
-    switch (variant) {
+    const std::uint32_t r = Reroll(variant);
+    switch (Kind(variant)) {
         case 0:
             for (int lot = 0; lot < 4; ++lot) {
                 const Point at{low + static_cast<float>(lot % 2) * 25,
@@ -696,7 +717,7 @@ SpriteRecipe CityTile(int variant) {
             Fill(tile, Shape::Box({low - 1, low - 1}, {high + 1, high + 1}), Hex(0x4a7a40));
             Fill(tile, Shape::Line({low, 32}, {high, 32}, 3), Hex(0x9a9282));
             Strew(tile, {{low + 4, low + 4}, {high - 4, high - 4}},
-                  {9, 3, 2, Leaves, GrassShadow, 197});
+                  {9, 3, 2, Leaves, GrassShadow, 197 + r});
             break;
         case 3:
             Fill(tile, Shape::Box({low - 1, low - 1}, {high + 1, high + 1}), Hex(0x55585f));
@@ -705,9 +726,9 @@ SpriteRecipe CityTile(int variant) {
                 Fill(tile, Shape::Box({x, high - 12}, {x + 1, high - 2}), Hex(0x9a9ca2));
             }
             for (int car = 0; car < 6; ++car) {
-                const float x = low + 4 + 6 * std::floor(8 * Scatter(car, 199));
+                const float x = low + 4 + 6 * std::floor(8 * Scatter(car, 199 + r));
                 const float y = car % 2 == 0 ? low + 4 : high - 10;
-                Fill(tile, Shape::Box({x, y}, {x + 4, y + 7}, 1), RoofFor(car, 201)[0]);
+                Fill(tile, Shape::Box({x, y}, {x + 4, y + 7}, 1), RoofFor(car, 201 + r)[0]);
             }
             break;
         default:
@@ -800,17 +821,18 @@ Paint Crust(std::uint32_t seed) {
 SpriteRecipe AshTile(int variant) {
     SpriteRecipe tile = Tile(VariantName(6, variant), AshBase());
     Flecks(tile, {{0, 0}, {64, 64}}, 8, Hex(0x54484a), 141);
-    switch (variant) {
+    const std::uint32_t r = Reroll(variant);
+    switch (Kind(variant)) {
         case 1:
             Cracks(tile, {32, 32}, 28, 4, Hex(0x5a3026), 221);
             break;
         case 2:
-            Patch(tile, AshBase(), 223);
-            StrewInside(tile, {4, 1.5f, 2, Basalt, Hex(0x140e10), 131});
+            Patch(tile, AshBase(), 223 + r);
+            StrewInside(tile, {4, 1.5f, 2, Basalt, Hex(0x140e10), 131 + r});
             break;
         case 3:
-            Fill(tile, Blob({32, 32}, {20, 16}, 225), Hex(0x4a4244), 0.4f);
-            StrewInside(tile, {2, 2.5f, 1.5f, Basalt, Hex(0x140e10), 227});
+            Fill(tile, Blob({32, 32}, {20, 16}, 225 + r), Hex(0x4a4244), 0.4f);
+            StrewInside(tile, {2, 2.5f, 1.5f, Basalt, Hex(0x140e10), 227 + r});
             break;
         default:
             break;
@@ -891,27 +913,35 @@ SpriteRecipe SteelTile(int variant) {
         Plate(tile, {static_cast<float>(plate % 2) * 32, static_cast<float>(plate / 2) * 32},
               {32, 32});
     }
-    switch (variant) {
+    // A rerolled hatch or run of pipes sits elsewhere on the tile.
+    const float shift = Reroll(variant) > 0 ? 14 : 0;
+    switch (Kind(variant)) {
         case 1:
             Fill(tile, Shape::Box({20, 20}, {44, 44}, 2), Hex(0x50565f));
             Fill(tile, Shape::Box({22, 22}, {42, 42}),
                  Paint::Stripes({22, 22}, {22, 42}, 5, {Hex(0x3a3f47), Hex(0x5a616b)}));
             break;
         case 2:
-            Fill(tile, Shape::Disc({32, 32}, 12), Hex(0x4a5058));
-            Fill(tile, Shape::Disc({32, 32}, 10),
-                 Paint::Radial({29, 29}, 14, {Hex(0x848c98), Hex(0x6a727e), Hex(0x555c66)}));
-            Fill(tile, Shape::Line({25, 32}, {39, 32}, 2), Hex(0x4a5058));
+            Fill(tile, Shape::Disc({32 - shift, 32 + shift}, 12), Hex(0x4a5058));
+            Fill(tile, Shape::Disc({32 - shift, 32 + shift}, 10),
+                 Paint::Radial({29 - shift, 29 + shift}, 14,
+                               {Hex(0x848c98), Hex(0x6a727e), Hex(0x555c66)}));
+            Fill(tile, Shape::Line({25 - shift, 32 + shift}, {39 - shift, 32 + shift}, 2),
+                 Hex(0x4a5058));
             break;
         case 3:
-            for (const float y : {14.0f, 22.0f}) {
+            for (const float y : {14 + shift * 2, 22 + shift * 2}) {
                 Fill(tile, Shape::Line({10, y}, {54, y}, 5), Hex(0x3e444c));
                 Fill(tile, Shape::Line({10, y - 0.5f}, {54, y - 0.5f}, 4),
                      Paint::Linear({0, y - 2}, {0, y + 2},
                                    {Hex(0x8a929c), Hex(0x646c76), Hex(0x4e545e)}));
             }
-            Fill(tile, Shape::Box({12, 40}, {26, 50}), Hex(0x4e545e));
-            Fill(tile, Shape::Box({14, 42}, {16, 44}), Hex(0x7ab07a));
+            Fill(tile,
+                 Shape::Box({12 + shift * 2, 40 - shift * 2}, {26 + shift * 2, 50 - shift * 2}),
+                 Hex(0x4e545e));
+            Fill(tile,
+                 Shape::Box({14 + shift * 2, 42 - shift * 2}, {16 + shift * 2, 44 - shift * 2}),
+                 Hex(0x7ab07a));
             break;
         default:
             break;
@@ -1014,18 +1044,19 @@ void Circuit(SpriteRecipe& recipe, std::initializer_list<Point> points, float wi
 SpriteRecipe FleshTile(int variant) {
     SpriteRecipe tile = Tile(VariantName(8, variant), FleshBase());
     Flecks(tile, {{0, 0}, {64, 64}}, 8, Hex(0x6a3a80), 161);
-    switch (variant) {
+    const std::uint32_t r = Reroll(variant);
+    switch (Kind(variant)) {
         case 1:
             Circuit(tile, {{10, 20}, {30, 20}, {30, 44}, {48, 44}});
             Circuit(tile, {{14, 50}, {22, 50}, {22, 38}});
             break;
         case 2:
-            Patch(tile, FleshBase(), 263);
-            StrewInside(tile, {3, 2.5f, 1.5f, Pods, Hex(0x12061e), 151});
+            Patch(tile, FleshBase(), 263 + r);
+            StrewInside(tile, {3, 2.5f, 1.5f, Pods, Hex(0x12061e), 151 + r});
             break;
         case 3:
-            Fill(tile, Blob({32, 32}, {10, 9}, 265), Hex(0x5a2e72));
-            Fill(tile, Blob({33, 33}, {6, 5}, 265), Hex(0x1e0c2a));
+            Fill(tile, Blob({32, 32}, {10, 9}, 265 + r), Hex(0x5a2e72));
+            Fill(tile, Blob({33, 33}, {6, 5}, 265 + r), Hex(0x1e0c2a));
             Circuit(tile, {{44, 12}, {44, 24}, {36, 28}}, 1.5f);
             break;
         default:
