@@ -84,7 +84,7 @@ GROUNDS = {
         "gap": (2, 6),
     },
     5: {
-        "tiles": [3, 3, 1, 2, 1, 1],
+        "tiles": [3, 3, 1, 1, 1, 1],
         "runs": [],
         "strips": [],
         "blocks": {"towers": 3, "park": 2, "stadium": 1, "plaza": 2},
@@ -93,10 +93,10 @@ GROUNDS = {
     },
     6: {
         "tiles": [3, 2, 2, 2, 2, 2],
-        "runs": [("lava", 4, (3, 6), "crater0")],
+        "runs": [("lava", 5, (3, 6), "crater0")],
         "strips": [],
-        "strewn": {"crater0": 2, "crater1": 3, "spires": 3, "ashfield": 2},
-        "gap": (2, 6),
+        "strewn": {"crater0": 2, "crater1": 3, "spires": 3, "ashfield": 3},
+        "gap": (1, 4),
     },
     7: {
         "tiles": [3, 2, 2, 2, 2, 2],

@@ -377,7 +377,7 @@ SpriteRecipe SandTile(int variant) {
             StrewInside(tile, {4, 1.5f, 1.5f, Rock2, Hex(0x6a4e36), 81 + r});
             break;
         case 3:
-            Fill(tile, Blob({32, 32}, {20, 14}, 13 + r), Hex(0xcaae80), 0.6f);
+            Fill(tile, Blob({32, 32}, {20, 14}, 13 + r), Hex(0xcaae80), 0.35f);
             StrewInside(
                 tile,
                 {2, 2, 1, {Hex(0x7a8a56), Hex(0x5e6e44), Hex(0x44522e)}, Hex(0x6a4e36), 83 + r});
@@ -439,17 +439,25 @@ SpriteRecipe Oasis() {
 
 SpriteRecipe Ruins() {
     SpriteRecipe ruins = Piece(2, "ruins", 112, 96);
-    const Colour stone = Hex(0xa89478);
-    const Colour dark = Hex(0x6e5e4a);
-    Fill(ruins, Shape::Box({8, 8}, {104, 88}), Hex(0xb09a74), 0.5f);
-    const float walls[][4] = {{10, 10, 70, 16},  {10, 10, 16, 60}, {40, 40, 100, 46},
-                              {94, 20, 100, 86}, {20, 80, 60, 86}, {60, 16, 66, 34}};
+    const Bands stone{Hex(0xc4aa80), Hex(0xb09670), Hex(0x98805e)};
+    const Colour dark = Hex(0x6e5a44);
+    Fill(ruins, Blob({56, 48}, {52, 42}, 147, 0.15f),
+         Paint::Stripes({0, 0}, {0, 8}, 1, {Hex(0xb49c74), Hex(0xac946c)}), 0.8f);
+    // Broken walls of a walled court, a row of columns down its middle.
+    const float walls[][4] = {{8, 8, 44, 16},   {60, 8, 104, 16}, {8, 8, 16, 50},
+                              {96, 8, 104, 70}, {8, 66, 16, 88},  {30, 80, 80, 88}};
     for (const auto& w : walls) {
-        Fill(ruins, Shape::Box({w[0] + 2, w[1] + 2}, {w[2] + 2, w[3] + 2}), dark, 0.7f);
-        Fill(ruins, Shape::Box({w[0], w[1]}, {w[2], w[3]}), stone);
-        Fill(ruins, Shape::Box({w[0], w[1]}, {w[2], w[1] + 1}), Hex(0xcab496));
+        Fill(ruins, Shape::Box({w[0] + 3, w[1] + 3}, {w[2] + 3, w[3] + 3}), dark, 0.6f);
+        Fill(ruins, Shape::Box({w[0], w[1]}, {w[2], w[3]}),
+             Paint::Linear({w[0], w[1]}, {w[2], w[3]}, stone));
+        Fill(ruins, Shape::Box({w[0], w[1]}, {w[2], w[1] + 1}), Hex(0xdcc49c));
     }
-    Strew(ruins, {{20, 20}, {90, 76}}, {8, 1.5f, 1.5f, {stone, dark}, Hex(0x5a4a3a), 141});
+    for (int i = 0; i < 4; ++i) {
+        const Point at{34 + static_cast<float>(i) * 15, 40 + static_cast<float>(i % 2) * 14};
+        Fill(ruins, Shape::Disc(at + Point{2, 2}, 4), dark, 0.6f);
+        Fill(ruins, Shape::Disc(at, 4), Paint::Radial(at - Point{1.5f, 1.5f}, 6, stone));
+    }
+    Strew(ruins, {{20, 24}, {90, 76}}, {7, 1.5f, 1.5f, stone, Hex(0x5a4a3a), 141});
     return ruins;
 }
 
@@ -809,7 +817,7 @@ SpriteRecipe Plaza() {
 const Bands Basalt{Hex(0x6a5c5c), Hex(0x524646), Hex(0x3c3234), Hex(0x2a2224)};
 
 Paint AshBase() {
-    return Field(10, {Hex(0x3e3436), Hex(0x3a3032), Hex(0x362d2f), Hex(0x32292b)}, 23, 0.35f, 0.7f);
+    return Field(10, {Hex(0x463b3d), Hex(0x3e3436), Hex(0x362d2f), Hex(0x2e2628)}, 23, 0.35f, 0.7f);
 }
 
 /// Cooled lava: a dark crust with dull embers in its cracks.
