@@ -176,6 +176,8 @@ class Layout:
     def __init__(self, ground, sizes):
         self.ground = ground
         self.sizes = sizes
+        prefix = f"game/ground{ground}_"
+        self.pieces = [name[len(prefix) :] for name in sizes if name.startswith(prefix)]
         self.taken = []  # (left, bottom, right, top) of everything placed
         self.objects = []
 
@@ -216,7 +218,8 @@ def lay_strips(layout, strips, seed):
     rows = []
     for index, (piece, count) in enumerate(strips):
         for k in range(count):
-            # Spread evenly along the stage, jittered, on a tile edge.
+            # Spread evenly along the stage, jittered, on a tile edge; each kind of strip
+            # starts a little further up so two kinds never fall on one row.
             span = GROUND_TOP / count
             y = 2 * round((span * (k + 0.25 + 0.5 * unit(seed, index, k))) / 2) + 8 * index
             if y > GROUND_TOP - 4:
@@ -249,7 +252,7 @@ def lay_runs(layout, runs, seed):
             laid.append((kind, x, bottom, top))
             if cap:
                 for end in (bottom, top):
-                    layout.place(cap, x, end, take=True)
+                    layout.place(cap, x, end)
     return laid
 
 
@@ -300,7 +303,6 @@ def ground_objects(ground, sizes):
     rules = GROUNDS[ground]
     seed = 1000 + ground
     layout = Layout(ground, sizes)
-    layout.pieces = [n.split("_", 1)[1] for n in sizes if n.startswith(f"game/ground{ground}_")]
     rows = lay_strips(layout, rules["strips"], seed)
     laid = lay_runs(layout, rules["runs"], seed)
     if "bridge" in rules:

@@ -146,8 +146,8 @@ void Flecks(SpriteRecipe& recipe, Area area, int count, Colour colour, std::uint
 }
 
 /// A patch of the base re-rolled inside the tile, so variants differ in their grain too.
-void Patch(SpriteRecipe& tile, const Paint& base, std::uint32_t seed, float radius = 20) {
-    Fill(tile, Blob({32, 32}, {radius, radius}, seed), Reseeded(base, seed));
+void Patch(SpriteRecipe& tile, const Paint& base, std::uint32_t seed) {
+    Fill(tile, Blob({32, 32}, {20, 20}, seed), Reseeded(base, seed));
 }
 
 /// The path down a winding run from above its canvas's top to below its bottom: it is at
