@@ -16,7 +16,7 @@ the atlas's 32 pixels a unit, so a surface is a grid of tile objects laid edge t
                     of the stage and the cell, so the grid never shows a repeat; over the
                     tiles lie the ground's set pieces ("game/groundN_<piece>"), one object
                     each: pieces named "<kind>_run<k>" are stacked end to end into runs down
-                    the stage (rivers, canyons, pipes), "road", "wall" and "hazard" cross the
+                    the stage (rivers, canyons, pipes, the city's canal on its grid), "road", "wall" and "hazard" cross the
                     whole width, and the rest are strewn between them without overlapping.
   BackgroundM.json  (M = 0, 1) the sky behind the grounds of stages 1-4 and 5-8, sprites
                     "game/background1" and "game/background2". It stands still, so it spans
@@ -71,7 +71,7 @@ GROUNDS = {
     },
     3: {
         "tiles": [3, 2, 2, 2, 2, 2],
-        "runs": [("coast", 1, (68, 68), None)],
+        "runs": [("coast", 1, (69, 69), None)],
         "strips": [],
         "strewn": {"island": 2, "islet": 3, "reef": 3, "boat": 3},
         "gap": (2, 6),
@@ -85,7 +85,8 @@ GROUNDS = {
     },
     5: {
         "tiles": [3, 3, 1, 1, 1, 1],
-        "runs": [],
+        "runs": [("canal", 1, (69, 69), None)],
+        "grid": True,
         "strips": [],
         "blocks": {"towers": 3, "park": 2, "stadium": 1, "plaza": 2},
         "strewn": {},
@@ -173,8 +174,9 @@ def tile_objects(image_of, layer, bottom, top, order=None):
 class Layout:
     """The set pieces of one ground, placed so that they do not overlap."""
 
-    def __init__(self, ground, sizes):
+    def __init__(self, ground, sizes, grid=False):
         self.ground = ground
+        self.grid = grid  # whether runs keep to the tile grid
         self.sizes = sizes
         prefix = f"game/ground{ground}_"
         self.pieces = [name[len(prefix) :] for name in sizes if name.startswith(prefix)]
@@ -239,9 +241,15 @@ def lay_runs(layout, runs, seed):
             length = shortest + int(unit(seed, index, k, 1) * (longest - shortest + 1))
             bottom = GROUND_TOP * k / count + (GROUND_TOP / count - length * h) * unit(seed, index, k, 2)
             bottom = max(SCREEN_BOTTOM, round(bottom * 2) / 2)
+            if length * h >= GROUND_TOP - SCREEN_BOTTOM:
+                bottom = SCREEN_BOTTOM  # a run the whole stage long
             span = HALF_WIDTH - w / 2 + w * 0.2
             x = round((2 * unit(seed, index, k, 3) - 1) * span * 2) / 2
             flip = kind != "coast" and unit(seed, index, k, 4) < 0.5
+            if layout.grid:
+                # On the street grid: down a column of blocks from a street.
+                x = TILE * round(x / TILE * 0.6)
+                bottom = SCREEN_BOTTOM + TILE * round((bottom - SCREEN_BOTTOM) / TILE)
             if kind == "coast":
                 # A shore along the left of the playfield, the land toward the edge.
                 x = -(HALF_WIDTH - w / 2 + 0.5)
@@ -302,7 +310,7 @@ def lay_strewn(layout, strewn, gap, seed):
 def ground_objects(ground, sizes):
     rules = GROUNDS[ground]
     seed = 1000 + ground
-    layout = Layout(ground, sizes)
+    layout = Layout(ground, sizes, rules.get("grid", False))
     rows = lay_strips(layout, rules["strips"], seed)
     laid = lay_runs(layout, rules["runs"], seed)
     if "bridge" in rules:

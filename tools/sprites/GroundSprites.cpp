@@ -812,6 +812,26 @@ SpriteRecipe Plaza() {
     return plaza;
 }
 
+/// A canal as wide as a block, walled in stone, with a bridge wherever a street crosses:
+/// laid on a column of blocks, its bridges meet the streets between the tiles.
+SpriteRecipe Canal() {
+    SpriteRecipe canal = Piece(5, "canal_run0", 64, 256);
+    Fill(canal, Shape::Box({Street, 0}, {64 - Street, 256}), Hex(0x80838b));
+    Fill(canal, Shape::Box({Street + 2, 0}, {62 - Street, 256}), Hex(0x5a5850));
+    Fill(canal, Shape::Box({Street + 4, 0}, {60 - Street, 256}), Water(215));
+    Fill(canal, Shape::Box({Street + 4, 0}, {60 - Street, 256}),
+         Paint::Linear({Street + 4, 0}, {Street + 12, 0}, {Hex(0x1a2a40), Clear}), 0.5f);
+    for (float y = 0; y <= 256; y += 64) {
+        Fill(canal, Shape::Box({0, y - Street - 2}, {64, y + Street + 2}), Hex(0x1e2026), 0.4f);
+        Fill(canal, Shape::Box({0, y - Street - 1}, {64, y + Street}), Hex(0x5a5e66));
+        Fill(canal, Shape::Box({0, y - Street}, {64, y + Street}), Hex(0x44474f));
+        for (float along = 10; along < 56; along += 10) {
+            Fill(canal, Shape::Box({along, y - 1}, {along + 4, y + 1}), Hex(0xb0a880), 0.7f);
+        }
+    }
+    return canal;
+}
+
 // 6: dark volcanic rock with cooled lava flows, craters, vents and spires.
 
 const Bands Basalt{Hex(0x6a5c5c), Hex(0x524646), Hex(0x3c3234), Hex(0x2a2224)};
@@ -1198,6 +1218,7 @@ std::vector<SpriteRecipe> GroundSprites::Game() {
                                            Park(),
                                            Stadium(),
                                            Plaza(),
+                                           Canal(),
                                            LavaFlow(0),
                                            LavaFlow(1),
                                            AshCrater(0),
