@@ -24,18 +24,20 @@ public:
         throw std::runtime_error(_source + ": " + (key.empty() ? "" : key + ": ") + problem);
     }
 
-    // The object at `key`, which must hold exactly `keys`.
+    // The object at `key`, which must hold all of `keys` and may hold `optional` too.
     const json& Object(const json& value, const std::string& key,
-                       std::initializer_list<const char*> keys) const {
+                       std::initializer_list<const char*> keys,
+                       std::initializer_list<const char*> optional = {}) const {
         if (!value.is_object()) Fail(key, "expected an object");
         for (const char* name : keys) {
             if (!value.contains(name)) Fail(Join(key, name), "missing");
         }
+        const auto known = [](std::initializer_list<const char*> names, const std::string& name) {
+            return std::find_if(names.begin(), names.end(),
+                                [&](const char* k) { return name == k; }) != names.end();
+        };
         for (const auto& [name, _] : value.items()) {
-            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return name == k; }) ==
-                keys.end()) {
-                Fail(Join(key, name), "unknown key");
-            }
+            if (!known(keys, name) && !known(optional, name)) Fail(Join(key, name), "unknown key");
         }
         return value;
     }
@@ -44,6 +46,14 @@ public:
         const json& value = object.at(name);
         if (!value.is_string()) Fail(Join(key, name), "expected a string");
         return value.get<std::string>();
+    }
+
+    // The sprite name at `name`, empty when the key is absent.
+    std::string SpriteName(const json& object, const std::string& key, const char* name) const {
+        if (!object.contains(name)) return {};
+        std::string sprite = String(object, key, name);
+        if (sprite.empty()) Fail(Join(key, name), "expected a sprite name, not an empty string");
+        return sprite;
     }
 
     float Seconds(const json& object, const std::string& key, const char* name) const {
@@ -146,11 +156,15 @@ AdSettings AdSettings::Parse(std::string_view text, std::string_view source) {
 
     const json& house = reader.Object(
         root.at("house"), "house",
-        {"bannerLoadSeconds", "videoReadySeconds", "videoSeconds", "skipAfterSeconds"});
+        {"bannerLoadSeconds", "videoReadySeconds", "videoSeconds", "skipAfterSeconds"},
+        {"bannerSprite", "videoSprite", "skipSprite"});
     settings.house.bannerLoadSeconds = reader.Seconds(house, "house", "bannerLoadSeconds");
     settings.house.videoReadySeconds = reader.Seconds(house, "house", "videoReadySeconds");
     settings.house.videoSeconds = reader.Seconds(house, "house", "videoSeconds");
     settings.house.skipAfterSeconds = reader.Seconds(house, "house", "skipAfterSeconds");
+    settings.houseArt.bannerSprite = reader.SpriteName(house, "house", "bannerSprite");
+    settings.houseArt.videoSprite = reader.SpriteName(house, "house", "videoSprite");
+    settings.houseArt.skipSprite = reader.SpriteName(house, "house", "skipSprite");
     return settings;
 }
 

@@ -31,11 +31,24 @@ struct AdSettings {
         float videoSeconds = 0.0f;
         float skipAfterSeconds = 0.0f;
     };
+    /// The pictures the house adverts are drawn with, by atlas sprite name, from the
+    /// optional "bannerSprite", "videoSprite" and "skipSprite" of the "house" object; an
+    /// empty name keeps that part's plain look (a flat bar, a dark panel, a flat button).
+    struct HouseArt {
+        /// Fills the banner strip in place of its text.
+        std::string bannerSprite;
+        /// The video's poster, 540 x 700 reference units in the middle of the screen, behind
+        /// its title and countdown.
+        std::string videoSprite;
+        /// The plate of the video's skip button, under its text.
+        std::string skipSprite;
+    };
 
     Service service = Service::None;
     BannerIds banner;
     VideoIds video;
     HouseTimings house;
+    HouseArt houseArt;
 
     /// Reads and checks the settings file; throws std::runtime_error naming the file and
     /// the key at fault.

@@ -5,6 +5,7 @@
 
 #include "runtime/ads/HouseBannerService.h"
 #include "runtime/ads/HouseBannerView.h"
+#include "runtime/core/Log.h"
 #include "runtime/overlay/OverlayController.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
@@ -60,6 +61,14 @@ Label& AddLabel(Scene& scene, SceneObject& parent, std::string name, const Frame
 }
 
 const Frame Whole{};
+constexpr Vec2 PosterSize{540.0f, 700.0f};
+
+// Shows `sprite` on the element's image, or `plain` (a flat colour) when it is empty.
+void SetPicture(SceneObject& element, const std::string& sprite, Color plain) {
+    auto* image = element.GetComponent<Image>();
+    image->sprite = {sprite};
+    image->color = sprite.empty() ? plain : White;
+}
 
 }  // namespace
 
@@ -81,6 +90,10 @@ Overlays::Overlays(Services& services, AdServices& ads) : _scene(services), _ads
 
     SceneObject& video = *(_video = &AddElement(_scene, root, "Video", Whole));
     AddImage(video, VideoColor);
+    _poster = &AddElement(_scene, video, "Poster",
+                          {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, PosterSize});
+    AddImage(*_poster, White);
+    _poster->SetActive(false);
     AddLabel(_scene, video, "Title", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 120}, {0, 60}},
              "REWARDED VIDEO", 36.0f, White);
     _countdown =
@@ -139,7 +152,26 @@ bool Overlays::HandlePointer(const Input& input, Vec2 screenSize) {
     return _video->ActiveSelf() || _pause->ActiveSelf();
 }
 
+void Overlays::ShowArt(const SpriteAtlas& atlas) {
+    _artAtlas = &atlas;
+    const AdSettings::HouseArt& art = _ads.settings.houseArt;
+    const auto found = [&](const char* key, const std::string& sprite) {
+        if (sprite.empty() || atlas.Find(sprite) >= 0) return sprite;
+        LogError(std::string("ads.json: house.") + key + ": the atlas has no sprite \"" + sprite +
+                 "\"; the plain look serves");
+        return std::string();
+    };
+    const std::string banner = found("bannerSprite", art.bannerSprite);
+    SetPicture(*_banner, banner, BannerColor);
+    _banner->FindChild("Text")->SetActive(banner.empty());
+    const std::string poster = found("videoSprite", art.videoSprite);
+    SetPicture(*_poster, poster, White);
+    _poster->SetActive(!poster.empty());
+    SetPicture(*_skip, found("skipSprite", art.skipSprite), SkipColor);
+}
+
 void Overlays::Draw(const SpriteAtlas& atlas, SpriteBatch& batch, Vec2 targetSize) {
+    if (&atlas != _artAtlas) ShowArt(atlas);
     _ui.Draw(_scene, atlas, batch, targetSize);
 }
 

@@ -4,7 +4,10 @@
 // screen, the house rewarded video (a full-screen clip with a countdown and a skip button
 // once skipping is allowed) and the pause notice. They are an ordinary UI tree in a scene
 // of their own, built here in code, laid out, clicked and drawn by a UI system of their
-// own after the game's, so they always sit on top and take the pointer first.
+// own after the game's, so they always sit on top and take the pointer first. The house
+// art the advert settings name is put on the elements the first time they are drawn with
+// an atlas, since only the atlas can say whether a sprite is there; a sprite it lacks is
+// reported and that part keeps its plain look.
 
 #include "runtime/ads/AdServices.h"
 #include "runtime/reflect/Registry.h"
@@ -35,6 +38,8 @@ public:
     const rt::Scene& Scene() const { return _scene; }
 
 private:
+    void ShowArt(const SpriteAtlas& atlas);
+
     Registry _registry;
     rt::Scene _scene;
     UiSystem _ui;
@@ -43,10 +48,13 @@ private:
     SceneObject* _root = nullptr;
     SceneObject* _banner = nullptr;
     SceneObject* _video = nullptr;
+    SceneObject* _poster = nullptr;
     Label* _countdown = nullptr;
     SceneObject* _skip = nullptr;
     SceneObject* _pause = nullptr;
     bool _paused = false;
+    // The atlas the house art was last looked up in.
+    const SpriteAtlas* _artAtlas = nullptr;
 };
 
 }  // namespace rt

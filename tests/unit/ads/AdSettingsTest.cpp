@@ -42,6 +42,21 @@ TEST(AdSettingsTest, ReadsEveryValue) {
     EXPECT_EQ(AdSettings::Parse(Valid.dump(), "ads.json").service, AdSettings::Service::House);
 }
 
+TEST(AdSettingsTest, TheHouseArtIsOptional) {
+    const AdSettings plain = AdSettings::Parse(Valid.dump(), "ads.json");
+    EXPECT_EQ(plain.houseArt.bannerSprite, "");
+    EXPECT_EQ(plain.houseArt.videoSprite, "");
+    EXPECT_EQ(plain.houseArt.skipSprite, "");
+
+    json drawn = Valid;
+    drawn["house"]["bannerSprite"] = "art/strip";
+    drawn["house"]["videoSprite"] = "art/poster";
+    const AdSettings art = AdSettings::Parse(drawn.dump(), "ads.json");
+    EXPECT_EQ(art.houseArt.bannerSprite, "art/strip");
+    EXPECT_EQ(art.houseArt.videoSprite, "art/poster");
+    EXPECT_EQ(art.houseArt.skipSprite, "") << "each picture is optional on its own";
+}
+
 // The message of the std::runtime_error that `load` throws, or "(accepted)".
 template <class F>
 std::string ErrorOf(F load) {
@@ -81,6 +96,10 @@ TEST(AdSettingsTest, FaultsNameTheFileAndTheKey) {
         {"/house/bannerLoadSeconds", true, "house.bannerLoadSeconds: expected a number"},
         {"/house/videoReadySeconds", std::nullopt, "house.videoReadySeconds: missing"},
         {"/house/videoSecs", 15, "house.videoSecs: unknown key"},
+        {"/house/bannerSprite", 3, "house.bannerSprite: expected a string"},
+        {"/house/videoSprite", "", "house.videoSprite: expected a sprite name"},
+        {"/house/skipSprite", json::array({"game/skip"}), "house.skipSprite: expected a string"},
+        {"/house/bannerSprites", "art/strip", "house.bannerSprites: unknown key"},
     };
     for (const Fault& fault : faults) {
         json settings = Valid;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "runtime/ads/HouseVideoService.h"
 #include "runtime/overlay/Overlays.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/RectFrame.h"
 
@@ -34,9 +39,38 @@ protected:
         return overlays.Scene().FindPath("Overlay/" + path);
     }
 
+    /// Shows a loaded banner at the top and the video once skipping is allowed.
+    void ShowBannerAndVideo() {
+        banner = ads.banner->CreateBanner("house-pub-7306194825531907/8862041753",
+                                          ads.banner->AdaptiveBannerSize(), BannerPosition::Top);
+        banner->LoadAd({});
+        Run(2.0f);
+        ads.video->Show("rewardedVideo");
+        Run(6.0f);
+    }
+
+    /// The top-left and bottom-right corners, in screen pixels, of the first quad drawn
+    /// from `sprite`; none when no quad shows it.
+    static std::optional<std::pair<Vec2, Vec2>> DrawnAt(const SpriteBatch& batch,
+                                                        const SpriteAtlas& atlas,
+                                                        const std::string& sprite) {
+        const SpriteAtlas::Region& r = atlas.GetRegion(atlas.Find(sprite));
+        const auto vertices = batch.Vertices();
+        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+            const Vec2 from = vertices[i].texel;
+            const Vec2 to = vertices[i + 2].texel;
+            if (from.x == static_cast<float>(r.x) && from.y == static_cast<float>(r.y) &&
+                to.x == static_cast<float>(r.x + r.w) && to.y == static_cast<float>(r.y + r.h)) {
+                return std::pair{vertices[i].position, vertices[i + 2].position};
+            }
+        }
+        return std::nullopt;
+    }
+
     Services services;
     AdServices ads;
     Overlays overlays;
+    std::unique_ptr<BannerView> banner;
 };
 
 TEST_F(OverlaysTest, ALoadedBannerShowsAtItsEdgeAsTallAsTheServiceChose) {
@@ -82,6 +116,51 @@ TEST_F(OverlaysTest, TheVideoCountsDownAndOffersSkipOnlyWhenAllowed) {
     EXPECT_FALSE(ads.houseVideo->Playing());
     overlays.Update(Screen);
     EXPECT_FALSE(Element("Video")->ActiveSelf());
+}
+
+TEST_F(OverlaysTest, TheHouseArtFillsTheBannerAndStandsBehindTheVideo) {
+    ads.settings.houseArt = {"art/strip", "art/poster", "art/plate"};
+    ShowBannerAndVideo();
+    // The atlas has the strip and the poster but no plate: the skip button stays flat.
+    const SpriteAtlas atlas(
+        "atlas.png",
+        {{"blank", 0, 0, 4, 4}, {"art/strip", 0, 8, 540, 84}, {"art/poster", 0, 100, 540, 700}});
+    SpriteBatch batch;
+    overlays.Draw(atlas, batch, Screen);
+
+    const auto strip = DrawnAt(batch, atlas, "art/strip");
+    ASSERT_TRUE(strip) << "the banner shows its picture";
+    const float height = static_cast<float>(banner->Size().height);
+    EXPECT_EQ(strip->first, (Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(strip->second, (Vec2{540.0f, height})) << "the picture fills the strip";
+    EXPECT_FALSE(Element("Banner/Text")->ActiveSelf()) << "the picture carries the call";
+
+    const auto poster = DrawnAt(batch, atlas, "art/poster");
+    ASSERT_TRUE(poster) << "the video shows its poster";
+    EXPECT_EQ(poster->first, (Vec2{0.0f, 130.0f}));
+    EXPECT_EQ(poster->second, (Vec2{540.0f, 830.0f}));
+    const auto& video = Element("Video")->Children();
+    const auto order = [&](const char* name) {
+        return std::find_if(video.begin(), video.end(),
+                            [&](const auto& child) { return child->Name() == name; }) -
+               video.begin();
+    };
+    EXPECT_LT(order("Poster"), order("Title")) << "drawn behind the title and countdown";
+    EXPECT_LT(order("Poster"), order("Countdown"));
+    EXPECT_TRUE(Element("Video/Title")->ActiveSelf());
+    EXPECT_TRUE(Element("Video/Countdown")->ActiveSelf());
+
+    const Image& plate = *Element("Video/Skip")->GetComponent<Image>();
+    EXPECT_FALSE(plate.sprite) << "a sprite the atlas lacks leaves the plain button";
+    EXPECT_EQ(plate.color.a, 1.0f);
+
+    // Another atlas without the art brings the plain look back.
+    const SpriteAtlas bare("atlas.png", {{"blank", 0, 0, 4, 4}});
+    batch.Clear();
+    overlays.Draw(bare, batch, Screen);
+    EXPECT_TRUE(Element("Banner/Text")->ActiveSelf());
+    EXPECT_FALSE(Element("Banner")->GetComponent<Image>()->sprite);
+    EXPECT_FALSE(Element("Video/Poster")->ActiveSelf());
 }
 
 TEST_F(OverlaysTest, ThePauseNoticeCoversTheGame) {
