@@ -107,7 +107,7 @@ GROUNDS = {
         "gap": (3, 8),
     },
     8: {
-        "tiles": [3, 2, 2, 2, 2, 2],
+        "tiles": [4, 2, 2, 1, 2, 1],
         "runs": [("trunk", 4, (3, 6), "chip")],
         "strips": [],
         "strewn": {"chip": 2, "hive": 3, "pit": 3},

@@ -1082,11 +1082,20 @@ SpriteRecipe FleshTile(int variant) {
             Patch(tile, FleshBase(), 263 + r);
             StrewInside(tile, {3, 2.5f, 1.5f, Pods, Hex(0x12061e), 151 + r});
             break;
-        case 3:
-            Fill(tile, Blob({32, 32}, {10, 9}, 265 + r), Hex(0x5a2e72));
-            Fill(tile, Blob({33, 33}, {6, 5}, 265 + r), Hex(0x1e0c2a));
-            Circuit(tile, {{44, 12}, {44, 24}, {36, 28}}, 1.5f);
+        case 3: {
+            // A pit off the tile's centre, drawn again in the opposite corner, so pits do not
+            // line up on the grid.
+            const bool again = r > 0;
+            const Point pit = again ? Point{40, 26} : Point{24, 38};
+            Fill(tile, Blob(pit, {10, 9}, 265 + r), Hex(0x5a2e72));
+            Fill(tile, Blob(pit + Point{1, 1}, {6, 5}, 265 + r), Hex(0x1e0c2a));
+            if (again) {
+                Circuit(tile, {{20, 52}, {20, 40}, {28, 36}}, 1.5f);
+            } else {
+                Circuit(tile, {{44, 12}, {44, 24}, {36, 28}}, 1.5f);
+            }
             break;
+        }
         default:
             break;
     }
