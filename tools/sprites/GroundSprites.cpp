@@ -581,7 +581,7 @@ const Bands Pines{Hex(0x4a6e62), Hex(0x34584e), Hex(0x24423c), Hex(0x1a322e)};
 const Colour SnowShadow = Hex(0x5a6a86);
 
 Paint SnowBase() {
-    return Field(10, {Hex(0xaebacb), Hex(0xa8b5c7), Hex(0xa2b0c3), Hex(0x9cabbf)}, 13, 0.3f, 0.7f);
+    return Field(10, {Hex(0xa6b2c4), Hex(0xa0adc0), Hex(0x9aa8bb), Hex(0x94a3b7)}, 13, 0.3f, 0.7f);
 }
 
 SpriteRecipe SnowTile(int variant) {
