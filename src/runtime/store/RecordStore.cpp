@@ -8,6 +8,12 @@
 // surroundings rather than of the file (a lock held by another program, a full or
 // read-only disk) leave the file alone and keep the records in memory for the run.
 //
+// A save is one transaction in a rollback journal with full syncs, set on every open rather
+// than left to the library's build or to a mode an earlier program wrote into the file: a
+// process killed mid-save leaves a hot journal that the next open rolls back, so the file
+// always holds the records of one whole save. SQLite takes a file of a single byte for an
+// empty database and would write over it, so the header is checked before SQLite sees it.
+//
 // Keys only ever reach SQLite as bound parameters of statements prepared once.
 
 #include <pwd.h>
@@ -17,6 +23,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -32,6 +39,8 @@ constexpr const char* CreateTable =
 constexpr const char* Upsert =
     "INSERT INTO records (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr const char* Durability = "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL";
+constexpr std::string_view DatabaseHeader{"SQLite format 3\0", 16};
 // The companions SQLite may keep beside the file; they belong to it wherever it goes.
 constexpr const char* CompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
@@ -52,6 +61,16 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     std::filesystem::path result = path;
     result += suffix;
     return result;
+}
+
+// True when `path` holds bytes that do not open an SQLite database; an empty or absent file
+// is a fresh store.
+bool HasForeignHeader(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char header[DatabaseHeader.size()];
+    in.read(header, sizeof header);
+    const auto read = static_cast<std::size_t>(in.gcount());
+    return read > 0 && std::string_view(header, read) != DatabaseHeader;
 }
 
 // Renames `path` (and its companions) to a name no earlier move has taken; returns the new
@@ -75,9 +94,12 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::error_co
 }
 
 // A file whose content is at fault is moved aside; anything else is a fault of the
-// surroundings that a fresh file would not cure.
+// surroundings that a fresh file would not cure. The store's own statements are fixed and
+// valid, so a plain SQL error on an opened file is the file's doing too (a header naming a
+// schema format SQLite does not know, a schema it cannot parse).
 bool IsFaultOfTheFile(int code) {
     switch (code & 0xff) {
+        case SQLITE_ERROR:
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
@@ -199,7 +221,16 @@ int RecordStore::Open(const std::string& target, std::string& problem) {
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, BusyTimeoutMilliseconds);
 
-    int code = PrepareSchema(raw, problem);
+    int code = SQLITE_OK;
+    if (target != ":memory:") {
+        if (HasForeignHeader(target)) {
+            problem = "file is not a database";
+            return SQLITE_NOTADB;
+        }
+        code = sqlite3_exec(raw, Durability, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) problem = Describe(raw);
+    }
+    if (code == SQLITE_OK) code = PrepareSchema(raw, problem);
     if (code == SQLITE_OK) code = ReadRecords(raw, problem);
     sqlite3_stmt* upsert = nullptr;
     if (code == SQLITE_OK) {

@@ -153,6 +153,15 @@ void Truncated(const fs::path& file) {
     WriteBytes(file, bytes.substr(0, bytes.size() / 2));
 }
 
+// SQLite itself would take a file of one byte for an empty database and write over it.
+void OneByte(const fs::path& file) {
+    WriteBytes(file, "S");
+}
+
+void Zeroed(const fs::path& file) {
+    WriteBytes(file, std::string(8192, '\0'));
+}
+
 void ForeignTables(const fs::path& file) {
     RunSql(file,
            "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
@@ -175,6 +184,14 @@ void TextValue(const fs::path& file) {
 void ValueBeyondInt(const fs::path& file) {
     RecordStore(file.parent_path());
     RunSql(file, "INSERT INTO records VALUES ('HighScoreEasy', 4294967296)");
+}
+
+// A header naming a schema format that SQLite does not know: the file opens, every read fails.
+void UnknownSchemaFormat(const fs::path& file) {
+    RecordStore(file.parent_path());
+    std::string bytes = ReadBytes(file);
+    bytes.replace(44, 4, "\x00rec", 4);
+    WriteBytes(file, bytes);
 }
 
 class DamagedRecordStoreTest : public RecordStoreTest,
@@ -206,11 +223,13 @@ TEST_P(DamagedRecordStoreTest, IsMovedAsideAndAFreshStoreWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedRecordStoreTest,
     ::testing::Values(DamagedFile{"RandomBytes", RandomBytes}, DamagedFile{"Truncated", Truncated},
+                      DamagedFile{"OneByte", OneByte}, DamagedFile{"Zeroed", Zeroed},
                       DamagedFile{"ForeignTables", ForeignTables},
                       DamagedFile{"RecordsWithOtherColumns", RecordsWithOtherColumns},
                       DamagedFile{"AnExtraTable", AnExtraTable},
                       DamagedFile{"TextValue", TextValue},
-                      DamagedFile{"ValueBeyondInt", ValueBeyondInt}),
+                      DamagedFile{"ValueBeyondInt", ValueBeyondInt},
+                      DamagedFile{"UnknownSchemaFormat", UnknownSchemaFormat}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
