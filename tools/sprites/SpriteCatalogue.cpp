@@ -11,6 +11,8 @@
 #include "CombatSprites.h"
 #include "EnemySprites.h"
 #include "GroundSprites.h"
+#include "ObstacleSprites.h"
+#include "HouseAdSprites.h"
 #include "Scatter.h"
 #include "TitleSprites.h"
 
@@ -518,12 +520,16 @@ std::vector<SpriteRecipe> SpriteCatalogue::Game() {
     }
     const auto enemies = EnemySprites::Game();
     sprites.insert(sprites.end(), enemies.begin(), enemies.end());
+    const auto obstacles = ObstacleSprites::Game();
+    sprites.insert(sprites.end(), obstacles.begin(), obstacles.end());
     const auto bosses = BossSprites::Game();
     sprites.insert(sprites.end(), bosses.begin(), bosses.end());
     const auto combat = CombatSprites::Game();
     sprites.insert(sprites.end(), combat.begin(), combat.end());
     const auto title = TitleSprites::Game(sprites.front());
     sprites.insert(sprites.end(), title.begin(), title.end());
+    const auto house = HouseAdSprites::Game(sprites);
+    sprites.insert(sprites.end(), house.begin(), house.end());
     return sprites;
 }
 
