@@ -1,5 +1,5 @@
 // The house adverts as recipes. The craft in them are the game's own recipes stamped onto
-// a larger canvas: scaled, turned and moved, their mirrored parts split into both halves
+// a larger canvas: scaled and moved, their mirrored parts split into both halves
 // first (a mirror reflects across the canvas's centre line, which is no longer the
 // craft's), and ringed in ink by copies of their opaque parts shifted a little each way,
 // because an outline is drawn only beside transparent pixels and an advert has none.
@@ -66,6 +66,7 @@ Layer Moved(Layer layer, float scale, Point offset) {
     return layer;
 }
 
+/// Whether the layer's pixels count as the silhouette, as the canvas's outline tells them.
 bool Opaque(const Layer& layer) {
     return layer.opacity >= 0.5f && std::any_of(layer.paint.bands.begin(), layer.paint.bands.end(),
                                                 [](const Colour& c) { return c.a >= 0.5f; });
@@ -79,6 +80,7 @@ struct Placement {
     float outline = 1;
 };
 
+/// Draws `sprite` over what `onto` holds so far.
 void Stamp(SpriteRecipe& onto, const SpriteRecipe& sprite, const Placement& place) {
     std::vector<Layer> parts;
     const auto add = [&](Layer layer) {
@@ -89,14 +91,21 @@ void Stamp(SpriteRecipe& onto, const SpriteRecipe& sprite, const Placement& plac
         add(layer);
         if (layer.mirror) add(Reflected(layer, static_cast<float>(sprite.width) / 2));
     }
-    const float o = place.outline;
-    for (const Point shift : {Point{-o, 0}, Point{o, 0}, Point{0, -o}, Point{0, o}}) {
-        for (const Layer& part : parts) {
-            if (o > 0 && Opaque(part))
-                onto.layers.push_back(Moved(Fill(part.shape, Ink), 1, shift));
+    if (place.outline > 0) {
+        const float o = place.outline;
+        for (const Point shift : {Point{-o, 0}, Point{o, 0}, Point{0, -o}, Point{0, o}}) {
+            for (const Layer& part : parts) {
+                if (Opaque(part)) onto.layers.push_back(Moved(Fill(part.shape, Ink), 1, shift));
+            }
         }
     }
     onto.layers.insert(onto.layers.end(), parts.begin(), parts.end());
+}
+
+/// Where an engine of the game ship stamped at `at`, `scale` times its size, leaves its
+/// trail: `side` -1 for the left engine, 1 for the right.
+Point Nozzle(const SpriteRecipe& ship, Point at, float scale, float side) {
+    return at + Point{static_cast<float>(ship.width) / 2 + side * 3.5f, 37} * scale;
 }
 
 /// Scattered stars over the box from `from` to `to`: mostly faint dots, some brighter
@@ -348,9 +357,12 @@ SpriteRecipe Banner(const SpriteRecipe& ship, const SpriteRecipe& boss) {
     Stars(s, icon + Point{6, 6}, iconEnd - Point{6, 6}, 10, 341);
     const float shipScale = 1.4f;
     const Point shipAt{44 - static_cast<float>(ship.width) * shipScale / 2, 9};
+    const Point left = Nozzle(ship, shipAt, shipScale, -1);
+    const Point right = Nozzle(ship, shipAt, shipScale, 1);
     s.layers.push_back(
-        {Shape::Polygon({shipAt + Point{19, 50}, shipAt + Point{37, 50}, {44, iconEnd.y - 4}}),
-         Paint::Linear({0, shipAt.y + 50}, {0, iconEnd.y - 4},
+        {Shape::Polygon(
+             {left - Point{3, 2}, right + Point{3, -2}, {(left.x + right.x) / 2, iconEnd.y - 4}}),
+         Paint::Linear(left, {left.x, iconEnd.y - 4},
                        {White, Hex(0xbff4ff), Hex(0x52c8ff), Hex(0x2a6ee0)})});
     Stamp(s, ship, {.at = shipAt, .scale = shipScale});
     s.layers.push_back({Shape::Box(icon + Point{4, 4}, {iconEnd.x - 4, icon.y + 22}, 8),
@@ -378,14 +390,14 @@ SpriteRecipe Banner(const SpriteRecipe& ship, const SpriteRecipe& boss) {
     constexpr float StarStep = 15;
     const float starsWidth = 5 * StarStep;
     const float lineWidth = starsWidth + 8 + TextWidth(promise, Small);
-    const float left = CallCentre - lineWidth / 2;
+    const float lineLeft = CallCentre - lineWidth / 2;
     for (int i = 0; i < 5; ++i) {
-        const Point c{left + 7 + StarStep * static_cast<float>(i), 62};
+        const Point c{lineLeft + 7 + StarStep * static_cast<float>(i), 62};
         s.layers.push_back(Fill(StarShape(c + Point{0, 1}, 8.5f), Ink));
         s.layers.push_back({StarShape(c, 7), Paint::Linear(c - Point{0, 7}, c + Point{0, 6}, Gold),
                             false, 1, Hex(0x8a4a10)});
     }
-    Text(s, promise, {left + starsWidth + 8, 56}, Small, {White, Hex(0xd0ffff), Hex(0x8ff0ff)});
+    Text(s, promise, {lineLeft + starsWidth + 8, 56}, Small, {White, Hex(0xd0ffff), Hex(0x8ff0ff)});
     Border(s, 2);
     return s;
 }
@@ -427,7 +439,6 @@ SpriteRecipe Poster(const SpriteRecipe& ship, const SpriteRecipe& boss, const Sp
     for (int arm = 0; arm < 9; ++arm) {
         const float degrees = 180 + (static_cast<float>(arm) - 4) * 17;
         for (int step = 0; step < 4; ++step) {
-            if ((arm == 4) && step > 0) continue;
             const Point at =
                 Point::Polar({Middle, 190},
                              60 + 52 * static_cast<float>(step) + 10 * Scatter(arm, 441), degrees);
@@ -474,7 +485,7 @@ SpriteRecipe Poster(const SpriteRecipe& ship, const SpriteRecipe& boss, const Sp
     Haze(s, shipAt + Point{60, 56}, 90, Hex(0x2cc4f0), 0.5f, 461);
     const Bands trail{White, Hex(0xbff4ff), Hex(0x52c8ff), Hex(0x2a6ee0), Hex(0x2a6ee0, 0.3f)};
     for (const float side : {-1.0f, 1.0f}) {
-        const Point nozzle = shipAt + Point{Middle - shipAt.x + side * 10.5f, 111};
+        const Point nozzle = Nozzle(ship, shipAt, shipScale, side);
         s.layers.push_back(
             {Shape::Polygon({nozzle + Point{-7, -4}, nozzle + Point{7, -4}, nozzle + Point{0, 90}}),
              Paint::Linear(nozzle, nozzle + Point{0, 90}, trail)});
@@ -486,16 +497,17 @@ SpriteRecipe Poster(const SpriteRecipe& ship, const SpriteRecipe& boss, const Sp
 }
 
 SpriteRecipe SkipPlate() {
-    constexpr float Width = 160;
-    constexpr float Height = 64;
-    SpriteRecipe s{.name = "game/house_skip", .width = 160, .height = 64};
+    constexpr int Width = 160;
+    constexpr int Height = 64;
+    SpriteRecipe s{.name = "game/house_skip", .width = Width, .height = Height};
     s.layers.push_back({Shape::Box({0, 0}, {Width, Height}, 12),
                         Paint::Linear({0, 0}, {0, Height}, ShotLight), false, 1, Ink});
     Paint face = Paint::Linear({0, 4}, {0, Height - 4},
                                {Hex(0x24306a), Hex(0x1a2256), Hex(0x121840), Hex(0x0c102e)});
     face.dither = 0.6f;
-    s.layers.push_back({Shape::Box({4, 4}, {Width - 4, Height - 4}, 9), face, false, 1, Ink});
-    s.layers.push_back({Shape::Box({6, 6}, {Width - 6, 26}, 7), Paint::Solid(White), false, 0.12f});
+    s.layers.push_back({Shape::Box({4, 4}, {Width - 4.0f, Height - 4.0f}, 9), face, false, 1, Ink});
+    s.layers.push_back(
+        {Shape::Box({6, 6}, {Width - 6.0f, 26}, 7), Paint::Solid(White), false, 0.12f});
     return s;
 }
 
