@@ -48,8 +48,16 @@ Session::Session(const Options& options, const GameEntry& game)
 }
 
 int Session::CheckData() {
-    const std::vector<rt::DataProblem> problems = _loader.CheckAll();
-    for (const rt::DataProblem& problem : problems) rt::LogError(problem.ToString());
+    std::vector<std::string> problems;
+    for (const rt::DataProblem& problem : _loader.CheckAll())
+        problems.push_back(problem.ToString());
+    // The advert settings are read apart from the loader, when the game starts.
+    try {
+        rt::AdSettings::Load(_loader.DataFolder() / "ads.json");
+    } catch (const std::runtime_error& error) {
+        problems.emplace_back(error.what());
+    }
+    for (const std::string& problem : problems) rt::LogError(problem);
     std::fprintf(stderr, "stratoblast: %zu problem%s in %s\n", problems.size(),
                  problems.size() == 1 ? "" : "s", _loader.DataFolder().c_str());
     return problems.empty() ? 0 : 1;

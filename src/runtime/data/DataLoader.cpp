@@ -433,10 +433,15 @@ int DataLoader::FindSprite(const std::string& name, ProblemLog& problems, const 
         return -1;
     }
     const int region = _atlas->Find(name);
-    if (region < 0) {
-        const std::string file = (*_assetsFolder / "atlas.json").string();
-        problems.Add(at, "no sprite \"" + name + "\" in " + file +
-                             (_atlasFileExists ? "" : " (there is no such file)"));
+    if (region >= 0) return region;
+    const std::string file = (*_assetsFolder / "atlas.json").string();
+    if (_atlasFileExists) {
+        problems.Add(at, "no sprite \"" + name + "\" in " + file);
+    } else if (!_settingsReported) {
+        // Without the atlas every sprite is missing: name the atlas once per load instead.
+        problems.AddAll(
+            {DataProblem{file, "", 0, 0, "file not found, and the data names sprites"}});
+        _settingsReported = true;
     }
     return region;
 }
@@ -451,6 +456,12 @@ std::shared_ptr<const AudioClip> DataLoader::FindClip(const std::string& name, P
         std::shared_ptr<const AudioClip> clip = _clips(name);
         if (clip == nullptr) problems.Add(at, "no clip \"" + name + "\"");
         return clip;
+    } catch (const DataError& error) {
+        // The clips' folder comes from the project settings: say what is wrong with them once
+        // per load, as sprites do, not once per clip.
+        if (!_settingsReported) problems.AddAll(error.problems);
+        _settingsReported = true;
+        return nullptr;
     } catch (const std::exception& error) {
         problems.Add(at, "clip \"" + name + "\": " + error.what());
         return nullptr;
