@@ -4,16 +4,20 @@
     python3 tools/make_stages.py            (from anywhere; writes into the repository)
 
 Each stage has its own course, a timetable of phrases: a phrase is a small reusable figure
-of waves or turrets (a column of fliers, a pincer from both sides, a battery of turrets, a
-staggered line of them) laid at the second of the stage at which it begins. Times are
+of waves, turrets or pylons (a column of fliers, a pincer from both sides, a battery of
+turrets, a staggered line of them, a gate of pylons) laid at the second of the stage at which it begins. Times are
 seconds at the stage's own scroll speed, so a timetable reads as the player meets it, and
 the script works out where each piece sits on the stage's ground. Everything rides under
 the stage's "Ground" object, which scrolls down from y 0:
 
   a wave from the front, left or right attaches to the sky at world y 7.5, so its spawner
   sits at 7.5 + speed x time; a wave from the back is carried through the screen and
-  attaches at -7.5, so its spawner sits at -7.5 + speed x time; a turret comes on screen at
-  7.5 and sits a little above it, at 8 + speed x time.
+  attaches at -7.5, so its spawner sits at -7.5 + speed x time; a turret or a pylon comes
+  on screen at 7.5 and sits a little above it, at 8 + speed x time.
+
+Pylons (template Pylon, tagged "Obstacle") are the armoured towers of the later grounds:
+they stop the ship's shots and cost the ship a life when it touches one, so the script
+keeps them out of the line of fire beneath every turret.
 
 The boss marker is placed by scroll, not by time: it reaches the top border when the
 ground has scrolled BOSS_MARK, after the stage music has faded (from 490, five seconds) and
@@ -22,16 +26,15 @@ before the stage content is removed at 530. The whole course must have come on s
 before the fade, and a quiet stretch before the boss lets the last wave clear.
 
 Music numbers: stages 1-2 play music 0, 3-4 music 2, 5-6 music 3, 7-8 music 4; the boss
-music is 1, and 5 for the last boss. A number is written only once the game scene's
-AudioManager holds a clip for it; until then the stage keeps the first stage music (0) or
-the first boss music (1), so the stages never ask for a clip that is not there.
+music is 1, and 5 for the last boss. The script checks that the game scene's AudioManager
+holds a clip for every number a stage asks for.
 
 StageN.json holds: the Ground object with its GroundManager (speed, sideways rate, stage
 and boss music), the tiled scenery (template GroundN, written by tools/make_grounds.py),
-the turrets, the wave spawners (template EnemySpawner with its EnemyManager fields as
-overrides) and the boss marker (template BossMarker bringing BossN). Change a timetable
-here and run the script again; the stage templates are never edited by hand. The standard
-library is all it needs.
+the pylons, the turrets, the wave spawners (template EnemySpawner with its EnemyManager
+fields as overrides) and the boss marker (template BossMarker bringing BossN). Change a
+timetable here and run the script again; the stage templates are never edited by hand.
+The standard library is all it needs.
 """
 
 import json
@@ -51,8 +54,8 @@ QUIET_SECONDS = 6  # the last piece of a course comes at least this long before 
 
 WIDTH_RATE = 0.7  # keeps the ground's edge off screen over the ship's whole move range
 TURRET_REACH = 5.5  # turrets stay where the ship, at most 3.5 from the middle, gets under
-FIRST_STAGE_MUSIC = 0  # the clips every game scene has
-FIRST_BOSS_MUSIC = 1
+PYLON_SHADOW = 2.0  # a pylon this near a turret's x would stop the shots aimed up at it
+SCREEN_HEIGHT = 15  # world units from the bottom border to the top one
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
 
@@ -71,6 +74,12 @@ class Turret(NamedTuple):
     time: float
     template: str
     x: float
+
+
+class Pylon(NamedTuple):
+    time: float
+    x: float
+    template: str = "Pylon"
 
 
 class Stage(NamedTuple):
@@ -131,10 +140,20 @@ def stagger(kind, xs, step=1.0):
     return [Turret(i * step, kind, x) for i, x in enumerate(xs)]
 
 
+def gate(*xs):
+    """Pylons side by side on one line of the ground, to fly between."""
+    return [Pylon(0, x) for x in xs]
+
+
+def slalom(xs, step=1.0):
+    """Pylons one after another along the ground, `step` seconds apart, to weave between."""
+    return [Pylon(i * step, x) for i, x in enumerate(xs)]
+
+
 # The eight courses. Stage 1 teaches: fliers that come straight, a crawler, many bunkers
 # that do not fire, so the tenth, twentieth and thirtieth turret bring the booster, the
 # rapid fire and the first pods. From there each stage adds kinds and sides, scrolls faster
-# and packs its phrases closer.
+# and packs its phrases closer; from stage 5 on, pylons stand in the way to fly around.
 
 STAGES = [
     Stage(
@@ -206,7 +225,7 @@ STAGES = [
             (44, pincer("Enemy3", 2, 0.8, 2.5)),
             (50, stagger("Turret1", [4, 1, -2, -5], 1.0)),
             (52, flank("Enemy5", "Left", 1)),
-            (57, scatter("Enemy4", 4, 0.8)),
+            (57, scatter("Enemy4", 3, 1.0)),
             (60, battery("Turret2", -3)),
             (63, twin("Enemy2", 3, 3, 0.7, 1.5)),
             (67, battery("Turret3", 3, 0)),
@@ -221,9 +240,9 @@ STAGES = [
             (99, battery("Turret1", -2, 2)),
             (102, twin("Enemy3", 4, 3, 0.6, 2.0)),
             (107, battery("Turret2", -4)),
-            (110, scatter("Enemy4", 5, 0.7)),
+            (110, scatter("Enemy4", 4, 0.8)),
             (114, stagger("Turret1", [-5, -2, 1, 4], 0.8)),
-            (117, rear("Enemy3", 2, 0.8, 3)),
+            (117, column("Enemy3", 3, 2, 0.8)),
             (121, twin("Enemy1", 2, 6, 0.4, 1.0)),
             (125, battery("Turret3", -4, 4)),
             (128, pincer("Enemy2", 3, 0.6, 1.5)),
@@ -269,7 +288,7 @@ STAGES = [
             (93, column("Enemy5", -3, 1)),
             (96, scatter("Enemy4", 5, 0.6)),
             (100, battery("Turret3", 2, -2)),
-            (102, rear("Enemy3", 2, 0.8, -3)),
+            (102, rear("Enemy1", 4, 0.5, -3)),
             (106, twin("Enemy7", 4, 3, 0.7, 1.0)),
             (110, battery("Turret1", -4, 0, 4)),
             (112, scatter("Enemy6", 5, 0.6)),
@@ -300,7 +319,7 @@ STAGES = [
             (38, scatter("Enemy8", 2, 1.5)),
             (43, twin("Enemy2", 4, 4, 0.5, 1.0)),
             (46, battery("Turret3", -3, 3)),
-            (48, pincer("Enemy4", 3, 0.6, 1.5)),
+            (48, pincer("Enemy4", 2, 0.6, 1.5)),
             (53, battery("Turret2", 0)),
             (55, rear("Enemy7", 3, 0.8)),
             (59, scatter("Enemy6", 6, 0.5)),
@@ -319,7 +338,7 @@ STAGES = [
             (99, pincer("Enemy6", 3, 0.5, 1.2)),
             (104, twin("Enemy7", 4, 3, 0.7, 1.0)),
             (107, battery("Turret2", -4, 4)),
-            (110, scatter("Enemy2", 8, 0.4)),
+            (110, scatter("Enemy2", 6, 0.5)),
             (114, battery("Turret3", -2, 2)),
             (116, column("Enemy5", -2, 1)),
             (119, scatter("Enemy4", 5, 0.5)),
@@ -340,6 +359,7 @@ STAGES = [
             (17, column("Enemy3", -4, 4, 0.5)),
             (21, battery("Turret3", 0)),
             (22, rear("Enemy9", 3, 0.8)),
+            (24, gate(0)),
             (26, scatter("Enemy8", 3, 1.0)),
             (29, stagger("Turret1", [5, 3, 1, -1, -3, -5], 0.5)),
             (31, twin("Enemy1", 3, 6, 0.35, 0.8)),
@@ -349,6 +369,7 @@ STAGES = [
             (45, rear("Enemy7", 3, 0.7)),
             (48, battery("Turret3", 3, -3)),
             (50, column("Enemy8", 0, 3, 0.8)),
+            (53, gate(-4, 0)),
             (54, flank("Enemy5", "Left", 2, 1.5)),
             (57, battery("Turret2", 4)),
             (59, scatter("Enemy7", 5, 0.6)),
@@ -360,6 +381,7 @@ STAGES = [
             (78, rear("Enemy1", 6, 0.35, 2)),
             (81, battery("Turret3", 0, 4, -4)),
             (83, scatter("Enemy3", 5, 0.6)),
+            (84, slalom([-4, 4], 1.2)),
             (87, battery("Turret2", 0)),
             (89, twin("Enemy7", 4, 4, 0.6, 1.0)),
             (93, stagger("Turret1", [5, 2, -1, -4], 0.5)),
@@ -368,6 +390,7 @@ STAGES = [
             (102, battery("Turret2", -4, 4)),
             (104, column("Enemy5", 0, 1)),
             (107, scatter("Enemy9", 6, 0.5)),
+            (110, gate(0)),
             (111, battery("Turret3", -2, 2)),
             (113, twin("Enemy3", 3, 4, 0.5, 1.0)),
             (117, battery("Turret1", -4, 0, 4)),
@@ -384,6 +407,7 @@ STAGES = [
             (8, pincer("Enemy6", 3, 0.5, 1.2)),
             (12, stagger("Turret1", [-5, -2, 1, 4], 0.5)),
             (14, scatter("Enemy9", 4, 0.7)),
+            (16, gate(-4, 4)),
             (18, twin("Enemy2", 4, 5, 0.4, 1.0)),
             (21, battery("Turret3", 0, -4, 4)),
             (23, pincer("Enemy10", 2, 0.8, 1.5)),
@@ -392,6 +416,7 @@ STAGES = [
             (32, scatter("Enemy4", 6, 0.5)),
             (36, stagger("Turret1", [4, 2, 0, -2, -4], 0.5)),
             (38, flank("Enemy5", "Right", 2, 1.5)),
+            (40, slalom([0, 0], 0.8)),
             (42, scatter("Enemy6", 6, 0.5)),
             (45, battery("Turret2", -4, 4)),
             (47, rear("Enemy10", 3, 0.8)),
@@ -400,6 +425,7 @@ STAGES = [
             (56, pincer("Enemy4", 3, 0.5, 1.0)),
             (60, stagger("Turret1", [-5, -3, -1, 1, 3, 5], 0.4)),
             (61, scatter("Enemy10", 4, 0.7)),
+            (64, slalom([4, -4, 0], 1.0)),
             (66, rear("Enemy2", 5, 0.5)),
             (69, battery("Turret2", -3, 3)),
             (71, column("Enemy5", 0, 1)),
@@ -410,11 +436,13 @@ STAGES = [
             (86, scatter("Enemy4", 6, 0.5)),
             (89, battery("Turret2", 0, -4)),
             (91, rear("Enemy9", 4, 0.6)),
+            (91, gate(0)),
             (95, stagger("Turret1", [4, 1, -2, -5], 0.5)),
             (96, pincer("Enemy10", 2, 0.7, 1.0)),
-            (100, scatter("Enemy2", 8, 0.35)),
+            (100, scatter("Enemy2", 6, 0.5)),
             (104, battery("Turret2", -3, 3)),
             (106, scatter("Enemy6", 6, 0.45)),
+            (108, gate(0)),
             (110, battery("Turret3", -2, 2)),
             (112, twin("Enemy9", 3, 3, 0.5, 1.0)),
             (115, battery("Turret1", -4, 0, 4)),
@@ -432,6 +460,7 @@ STAGES = [
             (11, stagger("Turret1", [5, 3, 1, -1, -3, -5], 0.4)),
             (13, scatter("Enemy10", 4, 0.7)),
             (17, rear("Enemy9", 4, 0.6)),
+            (17, gate(0)),
             (20, battery("Turret3", -3, 3)),
             (21, column("Enemy3", 4, 4, 0.45)),
             (24, column("Enemy3", -4, 4, 0.45)),
@@ -441,6 +470,7 @@ STAGES = [
             (36, stagger("Turret1", [-4, -2, 0, 2, 4], 0.4)),
             (37, pincer("Enemy6", 3, 0.45, 1.0)),
             (41, rear("Enemy7", 3, 0.6)),
+            (41, slalom([0, 0], 0.8)),
             (44, battery("Turret2", -3, 3)),
             (46, scatter("Enemy9", 6, 0.5)),
             (50, pincer("Enemy10", 2, 0.6, 1.0)),
@@ -449,6 +479,7 @@ STAGES = [
             (59, rear("Enemy3", 3, 0.5, 3)),
             (62, stagger("Turret2", [4, 0, -4], 0.6)),
             (64, scatter("Enemy7", 6, 0.5)),
+            (66, slalom([0, 0], 0.8)),
             (68, column("Enemy5", -3, 1)),
             (69, column("Enemy5", 3, 1)),
             (72, stagger("Turret1", [-5, -3, -1, 1, 3, 5], 0.4)),
@@ -456,12 +487,14 @@ STAGES = [
             (77, rear("Enemy10", 3, 0.6)),
             (80, battery("Turret2", -2, 2)),
             (82, scatter("Enemy6", 7, 0.4)),
+            (84, gate(-4, 4)),
             (86, twin("Enemy9", 4, 3, 0.5, 0.8)),
             (89, battery("Turret3", -4, 0, 4)),
             (91, scatter("Enemy8", 4, 0.7)),
             (95, rear("Enemy7", 4, 0.5)),
             (98, battery("Turret2", -4, 0, 4)),
             (100, pincer("Enemy10", 3, 0.5, 1.0)),
+            (102, gate(0)),
             (104, scatter("Enemy3", 6, 0.45)),
             (107, battery("Turret1", -3, 3)),
         ],
@@ -477,12 +510,14 @@ STAGES = [
             (8, twin("Enemy1", 3, 6, 0.3, 0.6)),
             (11, stagger("Turret1", [-5, -3, -1, 1, 3, 5], 0.35)),
             (12, pincer("Enemy8", 2, 0.8, 1.0)),
+            (14, slalom([0, 0], 0.7)),
             (16, scatter("Enemy2", 6, 0.4)),
             (19, battery("Turret3", -3, 3)),
             (20, rear("Enemy9", 4, 0.5)),
             (23, twin("Enemy3", 4, 4, 0.45, 0.8)),
             (26, battery("Turret2", -4, 0, 4)),
             (28, scatter("Enemy4", 6, 0.45)),
+            (30, gate(0)),
             (31, pincer("Enemy6", 4, 0.4, 0.8)),
             (34, stagger("Turret1", [4, 2, 0, -2, -4], 0.35)),
             (35, flank("Enemy5", "Right", 2, 1.0)),
@@ -492,6 +527,7 @@ STAGES = [
             (46, twin("Enemy8", 3, 2, 0.7, 0.8)),
             (49, battery("Turret3", 0, -4, 4)),
             (50, scatter("Enemy9", 7, 0.4)),
+            (52, slalom([4, 0], 0.9)),
             (54, pincer("Enemy3", 3, 0.45, 0.8)),
             (57, stagger("Turret2", [-4, 0, 4], 0.5)),
             (58, rear("Enemy1", 8, 0.3, -2)),
@@ -499,6 +535,7 @@ STAGES = [
             (65, column("Enemy5", 0, 2, 1.5)),
             (67, stagger("Turret1", [-5, -3, -1, 1, 3, 5], 0.35)),
             (68, pincer("Enemy10", 3, 0.5, 0.8)),
+            (71, slalom([-4, 4, 0], 0.9)),
             (72, twin("Enemy7", 4, 3, 0.5, 0.8)),
             (75, battery("Turret2", -2, 2)),
             (76, rear("Enemy2", 5, 0.4)),
@@ -508,6 +545,7 @@ STAGES = [
             (88, scatter("Enemy9", 7, 0.4)),
             (91, stagger("Turret2", [4, 0, -4], 0.5)),
             (92, rear("Enemy7", 4, 0.5)),
+            (94, slalom([0, -4, 4], 0.8)),
             (96, scatter("Enemy10", 6, 0.45)),
             (100, battery("Turret1", -4, 0, 4)),
             (101, twin("Enemy3", 3, 4, 0.4, 0.6)),
@@ -524,10 +562,11 @@ def number(value):
 
 
 def laid(stage):
-    """The stage's waves and turrets with their phrase times made absolute, by time."""
+    """The stage's waves, turrets and pylons with their phrase times made absolute, each
+    kind by time."""
     pieces = [p._replace(time=at + p.time) for at, phrase in stage.course for p in phrase]
     pieces.sort(key=lambda p: p.time)
-    return [p for p in pieces if isinstance(p, Wave)], [p for p in pieces if isinstance(p, Turret)]
+    return tuple([p for p in pieces if isinstance(p, kind)] for kind in (Wave, Turret, Pylon))
 
 
 def spawner(index, wave, speed):
@@ -548,10 +587,11 @@ def spawner(index, wave, speed):
     }
 
 
-def turret(index, entry, speed):
+def standing(name, index, entry, speed):
+    """A turret or a pylon: it stands on the ground and comes on screen at its time."""
     return {
         "template": entry.template,
-        "name": f"Turret{index:02d}",
+        "name": f"{name}{index:02d}",
         "pos": [number(entry.x), number(TURRET_START + speed * entry.time)],
     }
 
@@ -577,10 +617,11 @@ def music_clip_count():
     raise SystemExit("GameScene has no AudioManager")
 
 
-def stage_template(stage, clips):
-    waves, turrets = laid(stage)
+def stage_template(stage):
+    waves, turrets, pylons = laid(stage)
     children = [{"template": f"Ground{stage.number}", "name": "Tiles"}]
-    children += [turret(i, t, stage.speed) for i, t in enumerate(turrets, 1)]
+    children += [standing("Pylon", i, p, stage.speed) for i, p in enumerate(pylons, 1)]
+    children += [standing("Turret", i, t, stage.speed) for i, t in enumerate(turrets, 1)]
     children += [spawner(i, w, stage.speed) for i, w in enumerate(waves, 1)]
     children.append(boss_marker(stage.number))
     manager = {
@@ -588,8 +629,8 @@ def stage_template(stage, clips):
         "fields": {
             "_speed": stage.speed,
             "_widthRate": WIDTH_RATE,
-            "_musicNo": stage.music if stage.music < clips else FIRST_STAGE_MUSIC,
-            "_bossMusicNo": stage.boss_music if stage.boss_music < clips else FIRST_BOSS_MUSIC,
+            "_musicNo": stage.music,
+            "_bossMusicNo": stage.boss_music,
         },
     }
     ground_object = {"name": "Ground", "behaviours": [manager], "children": children}
@@ -623,18 +664,29 @@ def write_template(folder, name, template):
     (folder / f"{name}.json").write_text(text)
 
 
-def check_course(stage):
+def check_course(stage, clips):
     """Every piece must come on screen before the music fades, with a quiet stretch before
     the boss; the boss after its music has started and before its stage is removed;
-    turrets within the ship's reach; later stages no slower than earlier ones."""
-    waves, turrets = laid(stage)
+    turrets within the ship's reach, and never behind a pylon that would stop the shots
+    of a ship lined up under them; the stage's music among the game scene's clips."""
+    waves, turrets, pylons = laid(stage)
     last = (FADE_MARK - TURRET_START) / stage.speed - QUIET_SECONDS
-    for piece in waves + turrets:
+    for piece in waves + turrets + pylons:
         if piece.time > last:
             raise SystemExit(f"Stage{stage.number}: {piece.template} at {piece.time} s is too late")
     for piece in turrets:
         if abs(piece.x) > TURRET_REACH:
             raise SystemExit(f"Stage{stage.number}: {piece.template} at x {piece.x} is out of reach")
+    for pylon in pylons:
+        for piece in turrets:
+            ahead = (piece.time - pylon.time) * stage.speed
+            if abs(piece.x - pylon.x) < PYLON_SHADOW and 0 <= ahead < SCREEN_HEIGHT:
+                raise SystemExit(
+                    f"Stage{stage.number}: the pylon at {pylon.time} s covers the "
+                    f"{piece.template} at {piece.time} s"
+                )
+    if max(stage.music, stage.boss_music) >= clips:
+        raise SystemExit(f"Stage{stage.number}: the game scene has only {clips} music clips")
     music = max(BOSS_MUSIC_MARK, FADE_MARK + FADE_SECONDS * stage.speed)
     if not music < BOSS_MARK < REMOVE_MARK:
         raise SystemExit(f"Stage{stage.number}: the boss comes before its music at {music}")
@@ -644,12 +696,12 @@ def main():
     speeds = [stage.speed for stage in STAGES]
     if speeds != sorted(speeds):
         raise SystemExit("a later stage scrolls slower than an earlier one")
-    for stage in STAGES:
-        check_course(stage)
     clips = music_clip_count()
+    for stage in STAGES:
+        check_course(stage, clips)
     folder = REPO / "data" / "templates"
     for stage in STAGES:
-        write_template(folder, f"Stage{stage.number}", stage_template(stage, clips))
+        write_template(folder, f"Stage{stage.number}", stage_template(stage))
 
 
 if __name__ == "__main__":

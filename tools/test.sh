@@ -8,3 +8,7 @@ tools/check-format.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
 ctest --preset asan -j "$(nproc)"
+# The libFuzzer targets for a short while each, where clang is installed.
+if command -v clang++ >/dev/null 2>&1; then
+    tools/fuzz.sh 20
+fi

@@ -19,9 +19,10 @@ namespace game {
 /// the sweep, and a volley after every sweep. The lasers leave in pairs either side of the
 /// boss, an inner pair level with it and an outer pair a unit higher, and live in the sky
 /// layer, so the boss's later moves do not carry them. The kinds differ only in how far out
-/// the inner pair leaves (`InnerLaserX`); each kind is its own instance of this template
-/// and so has an AttackStatus of its own.
-template <float InnerLaserX>
+/// the inner pair leaves (`InnerLaserSixteenths` of a unit; an integer, as not every
+/// compiler takes a float template argument); each kind is its own instance of this
+/// template and so has an AttackStatus of its own.
+template <int InnerLaserSixteenths>
 class LaserBossController : public BossController {
 public:
     enum class AttackStatus { Move, ShootLaser, Wait };
@@ -57,6 +58,7 @@ protected:
     }
 
 private:
+    static constexpr float InnerLaserX = InnerLaserSixteenths / 16.0f;
     static constexpr float PauseTime = 0.5f;
     static constexpr float OuterLaserX = 1.625f;
     static constexpr float OuterLaserY = 1.0f;

@@ -17,8 +17,8 @@ public:
     /// units of haze and stars), the airborne game/explosion0..7 and the
     /// game/ground_explosion0..7, the lives icon game/life, the stage grounds, their set
     /// pieces and the skies from GroundSprites, the enemies' art from EnemySprites, the
-    /// bosses' art from BossSprites and the ship's shots, items and game-over panel from
-    /// CombatSprites.
+    /// pylons from ObstacleSprites, the bosses' art from BossSprites and the ship's shots,
+    /// items and game-over panel from CombatSprites.
     static std::vector<SpriteRecipe> Game();
     /// catcher (a 64 x 16 bar) and drop (a 16 x 16 disc), pale so the fixture can tint them.
     static std::vector<SpriteRecipe> Fixture();

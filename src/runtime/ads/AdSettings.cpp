@@ -112,7 +112,8 @@ AdSettings AdSettings::Parse(std::string_view text, std::string_view source) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // A syntax error, or a number too large for a double ("1e999").
         reader.Fail("", std::string("not valid JSON: ") + error.what());
     }
     reader.Object(root, "", {"service", "banner", "video", "house"});

@@ -371,7 +371,9 @@ SpriteAtlas DataLoader::ReadAtlas(const std::filesystem::path& file, ProblemLog&
         problems.Add(JsonPointer(), "missing \"regions\"");
     } else if (ExpectObject(*found, regionsAt, problems)) {
         JsonFieldReader reader(problems, *this);
-        for (const auto& [name, rect] : found->items()) {
+        for (const auto& item : found->items()) {
+            const std::string& name = item.key();
+            const nlohmann::json& rect = item.value();
             const JsonPointer at = regionsAt / name;
             SpriteAtlas::Region region{name};
             reader.ReadFields(rect, at, region);

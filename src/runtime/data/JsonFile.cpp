@@ -37,12 +37,9 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
         problems.Add(JsonPointer(), "cannot be read");
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& parseError) {
-        // `byte` counts the characters read up to and including the one that broke the
-        // parse; that character is where the author should look.
-        const std::size_t at = std::min(parseError.byte > 0 ? parseError.byte - 1 : 0, text.size());
+    // `at` is the offset of the character the author should look at.
+    const auto addAt = [&](std::size_t at, const std::string& message) {
+        at = std::min(at, text.size());
         const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
         std::size_t lineStart = 0;
         if (at > 0) {
@@ -50,7 +47,25 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
             if (newline != std::string::npos) lineStart = newline + 1;
         }
         const int column = static_cast<int>(at - lineStart) + 1;
-        problems.AddAt(line, column, SyntaxMessage(parseError));
+        problems.AddAt(line, column, message);
+    };
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& parseError) {
+        // `byte` counts the characters read up to and including the one that broke the
+        // parse.
+        addAt(parseError.byte > 0 ? parseError.byte - 1 : 0, SyntaxMessage(parseError));
+        return std::nullopt;
+    } catch (const nlohmann::json::out_of_range& rangeError) {
+        // A number too large for a double ("1e999"); nlohmann names it but not where it is,
+        // so the first place its text appears stands for it.
+        const std::string what = rangeError.what();
+        const std::size_t open = what.find('\'');
+        const std::size_t close = what.rfind('\'');
+        const std::string number =
+            open < close ? what.substr(open + 1, close - open - 1) : std::string();
+        const std::size_t found = number.empty() ? std::string::npos : text.find(number);
+        addAt(found == std::string::npos ? 0 : found, "number " + number + " is out of range");
         return std::nullopt;
     }
 }

@@ -117,10 +117,14 @@ TEST(AdSettingsTest, FaultsNameTheFileAndTheKey) {
 }
 
 TEST(AdSettingsTest, AFileThatIsNotJsonOrMissingIsNamed) {
-    EXPECT_EQ(ErrorOf([] {
-                  AdSettings::Parse("{\"service\": ", "data/ads.json");
-              }).find("data/ads.json: not valid JSON"),
-              0u);
+    // A number too large for a double is as much not JSON as a cut-off text.
+    for (const char* text : {"{\"service\": ", "{\"service\": 1e999}"}) {
+        EXPECT_EQ(ErrorOf([&] {
+                      AdSettings::Parse(text, "data/ads.json");
+                  }).find("data/ads.json: not valid JSON"),
+                  0u)
+            << text;
+    }
     EXPECT_EQ(ErrorOf([] { AdSettings::Load("/nonexistent/ads.json"); }),
               "/nonexistent/ads.json: cannot be read");
 }

@@ -1,7 +1,7 @@
 // The eight stage templates the game ships, read as authored: each rides its own ground with
 // turrets, wave spawners and one boss marker that brings its boss after the boss music has
 // started, and together the stages send every enemy kind, turret kind and boss, from every
-// side and at both kinds of emerge position.
+// side and at both kinds of emerge position. Pylons stand only on the later grounds.
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,15 @@ using nlohmann::json;
 
 constexpr int StageCount = 8;
 
-json Stage(int number) {
-    std::ifstream file(STRATOBLAST_TEST_DIR "/../data/templates/Stage" + std::to_string(number) +
-                       ".json");
+json Template(const std::string& name) {
+    std::ifstream file(STRATOBLAST_TEST_DIR "/../data/templates/" + name + ".json");
     std::stringstream text;
     text << file.rdbuf();
     return json::parse(text.str());
+}
+
+json Stage(int number) {
+    return Template("Stage" + std::to_string(number));
 }
 
 // What one stage holds, gathered from its ground's children.
@@ -32,6 +35,7 @@ struct Content {
     double speed = 0;
     std::set<std::string> grounds;
     std::map<std::string, int> turrets;  // by kind
+    int pylons = 0;
     std::set<std::string> enemies;
     std::map<std::string, int> directions;  // spawners by emerge direction
     std::set<std::string> positions;
@@ -52,6 +56,8 @@ Content Read(int number) {
         const std::string kind = child.value("template", "");
         if (kind.starts_with("Ground")) {
             content.grounds.insert(kind);
+        } else if (kind == "Pylon") {
+            ++content.pylons;
         } else if (kind.starts_with("Turret")) {
             ++content.turrets[kind];
         } else if (kind == "EnemySpawner") {
@@ -114,10 +120,21 @@ TEST(StageContent, TheStagesTogetherSendEveryKindFromEverySide) {
     EXPECT_EQ(positions, (std::set<std::string>{"Point", "Random"}));
 }
 
+TEST(StageContent, APylonIsSolid) {
+    // The ship's shots stop at it and the ship loses a life on it by its tag; the trigger
+    // shape is what they meet.
+    const json pylon = Template("Pylon")["object"];
+    EXPECT_EQ(pylon["tag"], "Obstacle");
+    EXPECT_TRUE(pylon["shape"].contains("box"));
+    EXPECT_EQ(pylon["sprite"]["layer"], 1) << "it stands on the ground with the turrets";
+}
+
 TEST(StageContent, TheFirstStageIsAGentleStartAndTheLastTheFullest) {
     const Content first = Read(1);
     const Content last = Read(StageCount);
     EXPECT_LE(first.enemies.size(), 4u);
+    EXPECT_EQ(first.pylons, 0);
+    EXPECT_GT(last.pylons, 0);
     EXPECT_EQ(last.enemies.size(), 10u);
     // Enough turrets on the first stage for the booster, the rapid fire and a pair of pods.
     int turrets = 0;
