@@ -38,6 +38,7 @@ public:
     const rt::Scene& Scene() const { return _scene; }
 
 private:
+    /// Puts the settings' house art on its elements, or the plain look where `atlas` lacks it.
     void ShowArt(const SpriteAtlas& atlas);
 
     Registry _registry;
