@@ -111,6 +111,8 @@ TEST(BadDataRun, EachFaultStopsWithOneMessageNamingFilePlaceAndFault) {
         const std::string location = (root / fault.location).string() + ": ";
         for (const auto& [mode, run] : CheckAndStart(root)) {
             EXPECT_EQ(run.exitCode, 1) << mode << ": " << run.err;
+            // A sanitizer's report also exits with 1.
+            EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << mode << ": " << run.err;
             const std::vector<std::string> errors = Errors(run.err);
             ASSERT_EQ(errors.size(), 1u) << mode << ": " << run.err;
             EXPECT_TRUE(errors[0].starts_with(location)) << mode << ": " << errors[0];
