@@ -126,7 +126,9 @@ TEST(RecordStoreCrashTest, EveryKillLeavesTheRecordsOfOneWholeSave) {
     int kills = 0;
     int journalsLeft = 0;
     int committedUnreported = 0;
-    while (held < saveCount) {
+    for (int runs = 1; held < saveCount; ++runs) {
+        // A kill before the first save leaves nothing new, but only now and then.
+        ASSERT_LE(runs, 10 * saveCount) << "the saver stopped saving at save " << held;
         const SaverRun run = RunAndKill(folder, saveCount - held, reports(random),
                                         std::chrono::microseconds(delay(random)));
         ASSERT_TRUE(run.killed || run.exitCode == 0) << "the saver failed: " << run.exitCode;
