@@ -1,7 +1,7 @@
-// The record store on an arbitrary store file: whatever the bytes, opening it neither
-// crashes nor fails (a file it cannot read is moved aside and the records start from
-// defaults), and a save that succeeds is what the file holds when it is opened again:
-// the records it read, and the one written over them.
+// The record store on an arbitrary store file in a folder it may write: whatever the bytes,
+// opening it neither crashes nor falls back to memory (a file it cannot read or write is
+// moved aside and the records start from defaults), a save succeeds, and what the file
+// holds when it is opened again is the records it read and the one written over them.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(folder / rt::RecordStore::FileName, data, size);
 
     std::map<std::string, int, std::less<>> expected;
-    bool saved = false;
     {
         rt::RecordStore store(folder);
         fuzz::Require(store.Persistent(), "a store file, readable or not, leaves a store on disk");
@@ -41,9 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int next = store.GetInt("highScore", 0) == 7 ? 8 : 7;
         store.SetInt("highScore", next);
         expected["highScore"] = next;
-        saved = store.Save();
+        fuzz::Require(store.Save(), "a store on disk saves");
     }
-    if (!saved) return 0;
     const rt::RecordStore reopened(folder);
     fuzz::Require(reopened.Saved() == expected, "a reopened store holds what was saved");
     return 0;

@@ -112,6 +112,13 @@ bool IsFaultOfTheFile(int code) {
     }
 }
 
+// Whether this process may write `file` and create its journal beside it. SQLite takes a
+// file whose header asks for a newer writer than itself for read-only; when the file can be
+// written, a read-only verdict is the file's own doing, and every save would fail.
+bool Writable(const std::filesystem::path& file) {
+    return access(file.c_str(), W_OK) == 0 && access(file.parent_path().c_str(), W_OK) == 0;
+}
+
 bool IsBusy(int code) {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
@@ -154,7 +161,9 @@ RecordStore::RecordStore(const std::filesystem::path& folder, EventLog* events)
 
     std::string problem;
     int code = Open(where, problem);
-    if (code != SQLITE_OK && IsFaultOfTheFile(code) && std::filesystem::exists(_path)) {
+    if (code != SQLITE_OK &&
+        (IsFaultOfTheFile(code) || ((code & 0xff) == SQLITE_READONLY && Writable(_path))) &&
+        std::filesystem::exists(_path)) {
         std::error_code moveError;
         const std::filesystem::path aside = MoveAside(_path, moveError);
         if (aside.empty()) {
@@ -232,6 +241,10 @@ int RecordStore::Open(const std::string& target, std::string& problem) {
     }
     if (code == SQLITE_OK) code = PrepareSchema(raw, problem);
     if (code == SQLITE_OK) code = ReadRecords(raw, problem);
+    if (code == SQLITE_OK && sqlite3_db_readonly(raw, "main") == 1 && Writable(target)) {
+        problem = "its header lets no writer of this SQLite in";
+        code = SQLITE_READONLY;
+    }
     sqlite3_stmt* upsert = nullptr;
     if (code == SQLITE_OK) {
         code = sqlite3_prepare_v2(raw, Upsert, -1, &upsert, nullptr);

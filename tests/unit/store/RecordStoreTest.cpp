@@ -194,6 +194,14 @@ void UnknownSchemaFormat(const fs::path& file) {
     WriteBytes(file, bytes);
 }
 
+// A header asking for a newer writer than SQLite: it takes the file for read-only.
+void WriterVersionAhead(const fs::path& file) {
+    RecordStore(file.parent_path());
+    std::string bytes = ReadBytes(file);
+    bytes[18] = 3;
+    WriteBytes(file, bytes);
+}
+
 class DamagedRecordStoreTest : public RecordStoreTest,
                                public ::testing::WithParamInterface<DamagedFile> {};
 
@@ -229,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"AnExtraTable", AnExtraTable},
                       DamagedFile{"TextValue", TextValue},
                       DamagedFile{"ValueBeyondInt", ValueBeyondInt},
-                      DamagedFile{"UnknownSchemaFormat", UnknownSchemaFormat}),
+                      DamagedFile{"UnknownSchemaFormat", UnknownSchemaFormat},
+                      DamagedFile{"WriterVersionAhead", WriterVersionAhead}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
