@@ -34,7 +34,7 @@ std::vector<float> LeftChannel(const std::string& wav) {
 
 std::vector<float> LeftChannel(const rt::AudioClip& clip) {
     std::vector<float> left;
-    for (std::size_t i = 0; i < clip.Samples().size(); i += 2) left.push_back(clip.Samples()[i]);
+    for (std::size_t k = 0; k < clip.Frames(); ++k) left.push_back(clip.Frame(k).left);
     return left;
 }
 

@@ -2,57 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace rt {
 namespace {
 
-float Finite(float value) {
-    return std::isfinite(value) ? value : 0.0f;
-}
-
-/// Interleaved stereo at the source rate, mono spread to both channels.
-std::vector<float> ToStereo(std::span<const float> interleaved, int channels) {
-    const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
-    std::vector<float> stereo(frames * 2);
-    for (std::size_t f = 0; f < frames; ++f) {
-        const float left = Finite(interleaved[f * channels]);
-        stereo[f * 2] = left;
-        stereo[f * 2 + 1] = channels == 2 ? Finite(interleaved[f * 2 + 1]) : left;
-    }
-    return stereo;
-}
-
-std::vector<float> Resample(const std::vector<float>& stereo, int sampleRate) {
-    const auto inFrames = static_cast<std::int64_t>(stereo.size() / 2);
-    if (inFrames == 0) return {};
-    const std::int64_t outFrames = (inFrames * AudioClip::SampleRate + sampleRate / 2) / sampleRate;
-    std::vector<float> out(static_cast<std::size_t>(outFrames) * 2);
-    for (std::int64_t i = 0; i < outFrames; ++i) {
-        // Exact integer position, so long clips do not drift.
-        const std::int64_t position = i * sampleRate;
-        const std::int64_t index = position / AudioClip::SampleRate;
-        const float t =
-            static_cast<float>(position % AudioClip::SampleRate) / AudioClip::SampleRate;
-        const std::int64_t next = std::min(index + 1, inFrames - 1);
-        for (int c = 0; c < 2; ++c) {
-            const float a = stereo[index * 2 + c];
-            const float b = stereo[next * 2 + c];
-            out[i * 2 + c] = a + (b - a) * t;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-AudioClip::AudioClip(std::vector<float> stereo) : _samples(std::move(stereo)) {
-    if (_samples.size() % 2 != 0) _samples.pop_back();
-}
-
-AudioClip AudioClip::FromSamples(std::span<const float> interleaved, int channels, int sampleRate) {
+void CheckLayout(int channels, int sampleRate) {
     if (channels != 1 && channels != 2) {
         throw std::runtime_error(std::to_string(channels) +
                                  " channels (only mono and stereo are supported)");
@@ -60,9 +16,59 @@ AudioClip AudioClip::FromSamples(std::span<const float> interleaved, int channel
     if (sampleRate <= 0) {
         throw std::runtime_error("sample rate " + std::to_string(sampleRate) + " is not positive");
     }
-    std::vector<float> stereo = ToStereo(interleaved, channels);
-    if (sampleRate != SampleRate) stereo = Resample(stereo, sampleRate);
-    return AudioClip(std::move(stereo));
+}
+
+std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& in, std::size_t channels,
+                                   int sampleRate) {
+    const auto inFrames = static_cast<std::int64_t>(in.size() / channels);
+    const std::int64_t outFrames = (inFrames * AudioClip::SampleRate + sampleRate / 2) / sampleRate;
+    std::vector<std::int16_t> out(static_cast<std::size_t>(outFrames) * channels);
+    for (std::int64_t i = 0; i < outFrames; ++i) {
+        // Exact integer position, so long clips do not drift.
+        const std::int64_t position = i * sampleRate;
+        const auto index = static_cast<std::size_t>(position / AudioClip::SampleRate);
+        const float t =
+            static_cast<float>(position % AudioClip::SampleRate) / AudioClip::SampleRate;
+        const std::size_t next = std::min(index + 1, static_cast<std::size_t>(inFrames - 1));
+        for (std::size_t c = 0; c < channels; ++c) {
+            const float a = in[index * channels + c];
+            const float b = in[next * channels + c];
+            out[static_cast<std::size_t>(i) * channels + c] =
+                static_cast<std::int16_t>(std::lround(a + (b - a) * t));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::span<const float> stereo)
+    : AudioClip(FromSamples(stereo, 2, SampleRate)) {}
+
+AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels)
+    : _samples(std::move(samples)), _channels(static_cast<std::size_t>(channels)) {}
+
+AudioClip AudioClip::FromPcm16(std::vector<std::int16_t> interleaved, int channels,
+                               int sampleRate) {
+    CheckLayout(channels, sampleRate);
+    const auto step = static_cast<std::size_t>(channels);
+    interleaved.resize(interleaved.size() / step * step);
+    if (sampleRate != SampleRate) interleaved = Resample(interleaved, step, sampleRate);
+    return AudioClip(std::move(interleaved), channels);
+}
+
+AudioClip AudioClip::FromSamples(std::span<const float> interleaved, int channels, int sampleRate) {
+    std::vector<std::int16_t> pcm(interleaved.size());
+    std::transform(interleaved.begin(), interleaved.end(), pcm.begin(), ToPcm16);
+    return FromPcm16(std::move(pcm), channels, sampleRate);
+}
+
+std::int16_t AudioClip::ToPcm16(float value) {
+    if (!std::isfinite(value)) return 0;
+    // Full scale is 32768 so that 16-bit sources (decoded as value / 32768) come back
+    // exactly; +1.0 itself is one step past the top and lands on it.
+    const long rounded = std::lround(std::clamp(value, -1.0f, 1.0f) * 32768.0f);
+    return static_cast<std::int16_t>(std::min(rounded, 32767L));
 }
 
 }  // namespace rt

@@ -138,8 +138,12 @@ Mixer::Voice* Mixer::FreeVoice() {
 void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t now) {
     const std::int64_t end = now + static_cast<std::int64_t>(frames);
     if (voice.startFrame >= end) return;
-    const std::size_t clipFrames = voice.clip->Frames();
-    const float* samples = voice.clip->Samples().data();
+    const AudioClip& clip = *voice.clip;
+    const std::size_t clipFrames = clip.Frames();
+    const std::int16_t* samples = clip.Pcm().data();
+    const bool mono = clip.Channels() == 1;
+    // Scaling by a power of two is exact, so this is the clip's own value times the volume.
+    const float gain = voice.volume * AudioClip::SampleScale;
     std::size_t i = voice.startFrame > now ? static_cast<std::size_t>(voice.startFrame - now) : 0;
     while (i < frames) {
         if (voice.position >= clipFrames) {
@@ -150,9 +154,18 @@ void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t 
             voice.position = 0;
         }
         const std::size_t n = std::min(frames - i, clipFrames - voice.position);
-        const float* from = samples + voice.position * Channels;
         float* to = out + i * Channels;
-        for (std::size_t k = 0; k < n * Channels; ++k) to[k] += from[k] * voice.volume;
+        if (mono) {
+            const std::int16_t* from = samples + voice.position;
+            for (std::size_t k = 0; k < n; ++k) {
+                const float value = from[k] * gain;
+                to[2 * k] += value;
+                to[2 * k + 1] += value;
+            }
+        } else {
+            const std::int16_t* from = samples + voice.position * Channels;
+            for (std::size_t k = 0; k < n * Channels; ++k) to[k] += from[k] * gain;
+        }
         i += n;
         voice.position += n;
     }

@@ -27,12 +27,12 @@ namespace rt {
 /// Names one voice of the mixer; 0 is no voice.
 using VoiceId = std::uint64_t;
 
-/// The game's software mixer: float, stereo, `AudioClip::SampleRate`. Keyed voices carry
-/// the music and the sources' clips; one-shots are fire-and-forget voices that overlap
-/// freely. All operations except `Mix` belong to the frame-loop thread; `Mix` belongs to
-/// the audio output (a device callback or the headless device). The mixer must outlive
-/// every source that talks to it, and the output must stop calling `Mix` before the mixer
-/// goes.
+/// The game's software mixer: float, stereo, `AudioClip::SampleRate`; a mono clip sounds
+/// the same on both sides. Keyed voices carry the music and the sources' clips; one-shots
+/// are fire-and-forget voices that overlap freely. All operations except `Mix` belong to
+/// the frame-loop thread; `Mix` belongs to the audio output (a device callback or the
+/// headless device). The mixer must outlive every source that talks to it, and the output
+/// must stop calling `Mix` before the mixer goes.
 class Mixer final {
 public:
     static constexpr int SampleRate = AudioClip::SampleRate;

@@ -1,6 +1,9 @@
 #include "runtime/audio/OggDecoder.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +14,9 @@
 
 namespace rt {
 namespace {
+
+// Far more than any real stream reaches (the game's music holds about 5 frames a byte).
+constexpr std::size_t MaxFramesPerByte = 64;
 
 struct CloseVorbis {
     void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
@@ -34,16 +40,24 @@ AudioClip DecodeOgg(std::span<const unsigned char> bytes) {
         throw std::runtime_error("malformed Ogg Vorbis: " + std::to_string(info.channels) +
                                  " channels (only mono and stereo are supported)");
     }
-    std::vector<float> samples;
-    std::vector<float> block(4096 * static_cast<std::size_t>(info.channels));
+    // The length the last page claims sizes the clip at once, so a long piece is never
+    // copied while it grows; it is only a hint, bounded so a forged one cannot ask for
+    // more than the file could plausibly hold.
+    const std::size_t claimed = stb_vorbis_stream_length_in_samples(vorbis.get());
+    const std::size_t channels = static_cast<std::size_t>(info.channels);
+    std::vector<std::int16_t> samples;
+    samples.reserve(std::min(claimed, bytes.size() * MaxFramesPerByte) * channels);
+    std::vector<float> block(4096 * channels);
     for (;;) {
         const int frames = stb_vorbis_get_samples_float_interleaved(
             vorbis.get(), info.channels, block.data(), static_cast<int>(block.size()));
         if (frames <= 0) break;
-        samples.insert(samples.end(), block.begin(),
-                       block.begin() + static_cast<std::ptrdiff_t>(frames) * info.channels);
+        std::transform(block.begin(),
+                       block.begin() + static_cast<std::ptrdiff_t>(frames) * info.channels,
+                       std::back_inserter(samples), AudioClip::ToPcm16);
     }
-    return AudioClip::FromSamples(samples, info.channels, static_cast<int>(info.sample_rate));
+    return AudioClip::FromPcm16(std::move(samples), info.channels,
+                                static_cast<int>(info.sample_rate));
 }
 
 }  // namespace rt

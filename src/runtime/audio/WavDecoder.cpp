@@ -151,11 +151,11 @@ AudioClip DecodeWav(std::span<const unsigned char> bytes) {
 
     const std::size_t frames = data->size() / static_cast<std::size_t>(format->blockAlign);
     const std::size_t bytesPerSample = static_cast<std::size_t>(format->bits / 8);
-    std::vector<float> samples(frames * static_cast<std::size_t>(format->channels));
+    std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(format->channels));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = DecodeSample(data->data() + i * bytesPerSample, *format);
+        samples[i] = AudioClip::ToPcm16(DecodeSample(data->data() + i * bytesPerSample, *format));
     }
-    return AudioClip::FromSamples(samples, format->channels, format->sampleRate);
+    return AudioClip::FromPcm16(std::move(samples), format->channels, format->sampleRate);
 }
 
 }  // namespace rt

@@ -48,7 +48,7 @@ TEST_F(ClipLibraryTest, FindsWavAndOggAndDecodesEachOnce) {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->Frames(), 1u);
     EXPECT_EQ(library.Load("shot"), shot);
-    EXPECT_EQ(library.Load("music/intro")->Samples()[1], 0.25f);
+    EXPECT_EQ(library.Load("music/intro")->Frame(0).right, 0.25f);
     EXPECT_EQ(library.Load("tone")->Frames(), 12000u);
 }
 

@@ -58,6 +58,24 @@ TEST(Mixer, LoopingVoiceWrapsWithoutGapAcrossCalls) {
     }
 }
 
+TEST(Mixer, MonoSoundsOnBothSidesAndStereoKeepsItsSides) {
+    Mixer mixer;
+    std::vector<float> ramp(7);
+    for (std::size_t k = 0; k < ramp.size(); ++k) ramp[k] = RampValue(k);
+    const auto mono =
+        std::make_shared<const AudioClip>(AudioClip::FromSamples(ramp, 1, AudioClip::SampleRate));
+    const auto stereo = std::make_shared<const AudioClip>(std::vector<float>{0.25f, -0.125f});
+    mixer.Start(mixer.NewVoice(), mono, 3, 0.5f, true);
+    mixer.Start(mixer.NewVoice(), stereo, 0, 1.0f, true);
+    std::vector<float> out(40 * 2);
+    for (std::size_t at = 0; at < 40; at += 8) mixer.Mix(out.data() + at * 2, 8);
+    for (std::size_t k = 0; k < 40; ++k) {
+        const float music = k >= 3 ? 0.5f * RampValue((k - 3) % 7) : 0.0f;
+        ASSERT_EQ(out[2 * k], 0.25f + music) << "frame " << k;
+        ASSERT_EQ(out[2 * k + 1], -0.125f + music) << "frame " << k;
+    }
+}
+
 TEST(Mixer, LoopTurnedOffPlaysToTheEndOfTheClip) {
     Mixer mixer;
     const VoiceId voice = mixer.NewVoice();

@@ -21,16 +21,16 @@ std::vector<unsigned char> ReadFixture(const char* path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(OggDecoder, DecodesAMonoToneAt44kToStereoAt48k) {
+TEST(OggDecoder, DecodesAMonoToneAt44kToMonoAt48k) {
     const AudioClip clip = DecodeOgg(ReadFixture(Tone));
+    EXPECT_EQ(clip.Channels(), 1);
     EXPECT_EQ(clip.Frames(), 12000u);
     float peak = 0.0f;
     int rises = 0;  // upward zero crossings: 440 Hz for a quarter second gives 110
     for (std::size_t k = 0; k < clip.Frames(); ++k) {
-        const float left = clip.Samples()[2 * k];
-        ASSERT_EQ(left, clip.Samples()[2 * k + 1]);
+        const float left = clip.Frame(k).left;
         peak = std::max(peak, std::abs(left));
-        if (k > 0 && clip.Samples()[2 * (k - 1)] < 0.0f && left >= 0.0f) ++rises;
+        if (k > 0 && clip.Frame(k - 1).left < 0.0f && left >= 0.0f) ++rises;
     }
     EXPECT_NEAR(peak, 0.5f, 0.05f);
     EXPECT_NEAR(rises, 110, 1);

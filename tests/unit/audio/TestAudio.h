@@ -28,6 +28,16 @@ std::shared_ptr<const AudioClip> MakeClip(std::size_t frames, F value) {
     return std::make_shared<const AudioClip>(std::move(samples));
 }
 
+/// The clip as interleaved stereo floats, as the mixer hears it.
+inline std::vector<float> StereoOf(const AudioClip& clip) {
+    std::vector<float> stereo;
+    for (std::size_t k = 0; k < clip.Frames(); ++k) {
+        stereo.push_back(clip.Frame(k).left);
+        stereo.push_back(clip.Frame(k).right);
+    }
+    return stereo;
+}
+
 inline std::shared_ptr<const AudioClip> ConstantClip(std::size_t frames, float value) {
     return MakeClip(frames, [value](std::size_t) { return value; });
 }

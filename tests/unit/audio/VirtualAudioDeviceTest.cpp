@@ -65,7 +65,7 @@ std::vector<float> ReadLeft(const std::filesystem::path& path) {
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
     const AudioClip clip = DecodeWav(bytes);
     std::vector<float> left;
-    for (std::size_t k = 0; k < clip.Frames(); ++k) left.push_back(clip.Samples()[2 * k]);
+    for (std::size_t k = 0; k < clip.Frames(); ++k) left.push_back(clip.Frame(k).left);
     return left;
 }
 

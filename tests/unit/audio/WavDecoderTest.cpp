@@ -18,9 +18,11 @@ using test::Riff;
 using test::WavLayout;
 
 std::vector<float> Decoded(const Bytes& bytes) {
-    const AudioClip clip = DecodeWav(bytes);
-    return {clip.Samples().begin(), clip.Samples().end()};
+    return test::StereoOf(DecodeWav(bytes));
 }
+
+// Clips keep 16 bits, so a value lands within half a step of 1/32768.
+constexpr float HalfStep = 0.5f / 32768.0f;
 
 struct DecodeCase {
     const char* name;
@@ -34,7 +36,7 @@ class WavDecodeTable : public testing::TestWithParam<DecodeCase> {};
 TEST_P(WavDecodeTable, DecodesToStereoAtTheMixerRate) {
     const DecodeCase& c = GetParam();
     EXPECT_THAT(Decoded(MakeWav(c.layout, c.samples)),
-                testing::Pointwise(testing::FloatEq(), c.expected));
+                testing::Pointwise(testing::FloatNear(HalfStep), c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +66,7 @@ TEST(WavDecoder, ResamplesByLinearInterpolation) {
     const AudioClip clip = DecodeWav(MakeWav({.tag = 3, .rate = 44100, .bits = 32}, ramp));
     ASSERT_EQ(clip.Frames(), 480u);
     for (std::size_t j : {0u, 1u, 7u, 240u, 478u}) {
-        EXPECT_NEAR(clip.Samples()[2 * j], j / 480.0f, 1e-6f) << "frame " << j;
+        EXPECT_NEAR(clip.Frame(j).left, j / 480.0f, HalfStep + 1e-6f) << "frame " << j;
     }
     EXPECT_DOUBLE_EQ(clip.Length(), 0.01);
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include "TestAudio.h"
 #include "runtime/audio/WavDecoder.h"
@@ -13,10 +15,19 @@
 namespace rt {
 namespace {
 
-AudioClip ReadBack(const std::filesystem::path& path) {
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-    return DecodeWav(bytes);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// The samples of a float file bit for bit: a decoded clip would round them to 16 bits.
+std::vector<float> FloatData(const std::filesystem::path& path) {
+    const std::vector<unsigned char> bytes = ReadBytes(path);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::vector<float> samples((bytes.size() - text.find("data") - 8) / sizeof(float));
+    std::memcpy(samples.data(), bytes.data() + text.find("data") + 8,
+                samples.size() * sizeof(float));
+    return samples;
 }
 
 class WavWriterTest : public testing::Test {
@@ -37,8 +48,8 @@ TEST_F(WavWriterTest, FloatRoundTripIsExact) {
     EXPECT_EQ(writer.FramesWritten(), 5u);
     std::vector<float> all = first;
     all.insert(all.end(), second.begin(), second.end());
-    const AudioClip clip = ReadBack(path);
-    EXPECT_THAT(clip.Samples(), testing::ElementsAreArray(all));
+    EXPECT_THAT(FloatData(path), testing::ElementsAreArray(all));
+    EXPECT_EQ(DecodeWav(ReadBytes(path)).Frames(), 5u);
 }
 
 TEST_F(WavWriterTest, Pcm16RoundTripClipsAndKeepsSixteenBits) {
@@ -47,10 +58,11 @@ TEST_F(WavWriterTest, Pcm16RoundTripClipsAndKeepsSixteenBits) {
         writer.Write(first);
         writer.Write(second);
     }  // the destructor fixes the header
-    const AudioClip clip = ReadBack(path);
+    const AudioClip clip = DecodeWav(ReadBytes(path));
     const std::vector<float> expected{0.0f,  0.5f,   -0.5f,   0.25f, 1.0f,
                                       -1.0f, 0.125f, -0.125f, 1.0f,  -1.0f};
-    EXPECT_THAT(clip.Samples(), testing::Pointwise(testing::FloatNear(1.0f / 32767), expected));
+    EXPECT_THAT(test::StereoOf(clip),
+                testing::Pointwise(testing::FloatNear(1.0f / 32767), expected));
     EXPECT_EQ(std::filesystem::file_size(path), 58u + 5 * 4);
 }
 

@@ -149,11 +149,12 @@ TEST_F(AudioManagerTest, EffectsInOneFrameBothPlayInFull) {
               (std::vector<Json>{{{"type", "sound"}, {"effect", "Shot"}},
                                  {{"type", "sound"}, {"effect", "Explosion"}}}));
     const std::vector<float> out = Mix(2000);
-    // Shot: 0.01 for 480 frames; Explosion: 0.03 for 1440 frames.
-    EXPECT_FLOAT_EQ(out[0], 0.04f);
-    EXPECT_FLOAT_EQ(out[479], 0.04f);
-    EXPECT_FLOAT_EQ(out[480], 0.03f);
-    EXPECT_FLOAT_EQ(out[1439], 0.03f);
+    // Shot: 0.01 for 480 frames; Explosion: 0.03 for 1440 frames, each kept in 16 bits.
+    constexpr float Step = 1.0f / 32768.0f;
+    EXPECT_NEAR(out[0], 0.04f, Step);
+    EXPECT_NEAR(out[479], 0.04f, Step);
+    EXPECT_NEAR(out[480], 0.03f, Step);
+    EXPECT_NEAR(out[1439], 0.03f, Step);
     EXPECT_EQ(out[1440], 0.0f);
 }
 

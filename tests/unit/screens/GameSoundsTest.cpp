@@ -51,10 +51,10 @@ std::size_t SectionFrames(const std::string& piece, const std::string& section) 
     return std::size_t(bars * 48000 * 60 * beats * 4 / (tempo * unit));
 }
 
-float LargestStep(std::span<const float> stereo, std::size_t from, std::size_t to) {
+float LargestStep(const rt::AudioClip& clip, std::size_t from, std::size_t to) {
     float largest = 0.0f;
     for (std::size_t frame = from + 1; frame < to; ++frame) {
-        largest = std::max(largest, std::abs(stereo[2 * frame] - stereo[2 * frame - 2]));
+        largest = std::max(largest, std::abs(clip.Frame(frame).left - clip.Frame(frame - 1).left));
     }
     return largest;
 }
@@ -76,14 +76,14 @@ TEST(GameSoundsTest, MusicHasItsScoresBarsAndLoopsSeamlessly) {
         EXPECT_GE(loop->Length(), 30.0) << piece;
         EXPECT_LE(loop->Length(), 70.0) << piece;
 
-        const auto samples = loop->Samples();
         const std::size_t frames = loop->Frames();
-        const float seam = std::abs(samples[0] - samples[2 * (frames - 1)]);
+        const float first = loop->Frame(0).left;
+        const float seam = std::abs(first - loop->Frame(frames - 1).left);
         const std::size_t near = 480;  // 10 ms
         const float around =
-            std::max(LargestStep(samples, frames - near, frames), LargestStep(samples, 0, near));
+            std::max(LargestStep(*loop, frames - near, frames), LargestStep(*loop, 0, near));
         EXPECT_LE(seam, 1.5f * around + 1e-3f) << piece;
-        const float entry = std::abs(samples[0] - intro->Samples()[2 * (intro->Frames() - 1)]);
+        const float entry = std::abs(first - intro->Frame(intro->Frames() - 1).left);
         EXPECT_LE(entry, 1.5f * around + 1e-3f) << piece;
     }
 }
