@@ -1,0 +1,260 @@
+// The frame cost of the heaviest moment of the game, on the shipped scene and templates.
+//
+// BM_HeaviestFrame/k: a second of Boss8's wave cannon stream (HeavyMoment.h) with k bosses
+// and k times the added turrets and enemies. Each iteration builds the moment afresh
+// (untimed) and times its frames: Begin and Tick, the sprite animations, contacts and
+// removals, as the game steps a frame. Counters are per frame: frame_us (the mean) and its
+// steps, median_frame_us and max_frame_us, budget_pct (the share of a 16.7 ms frame), what
+// is on screen, and ns_per_shape (flat when the cost grows linearly with the objects).
+//
+// BM_RealShapesAgainstBox2D/k: the same second's shapes, recorded frame by frame in world
+// space, handed to our contact phase and to Box2D 2.4.1's sensors as ContactBenchmark.cpp
+// does with synthetic ones: shapes that come are created and those that go destroyed
+// outside the timing; each side's time is handing over the new transforms and finding the
+// begins. ratio is ours over Box2D's.
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "HeavyMoment.h"
+#include "runtime/reflect/Registry.h"
+#include "runtime/scene/Scene.h"
+
+namespace {
+
+// A second of the stream: the column of segments hangs full under the boss.
+constexpr int WindowFrames = 60;
+constexpr double FrameBudget = 1.0 / 60.0;
+
+void BM_HeaviestFrame(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    bench::FrameTimes sum;
+    std::vector<double> totals;
+    bench::Census census;
+    long frames = 0;
+    for (auto _ : state) {
+        bench::HeavyMoment moment(scale);
+        double window = 0.0;
+        for (int i = 0; i < WindowFrames; ++i) {
+            const bench::FrameTimes t = moment.Frame();
+            sum.tick += t.tick;
+            sum.animations += t.animations;
+            sum.contacts += t.contacts;
+            sum.removals += t.removals;
+            totals.push_back(t.Total());
+            window += t.Total();
+            if (i == WindowFrames / 2) census = moment.Count();
+        }
+        frames += WindowFrames;
+        state.SetIterationTime(window);
+    }
+    const double n = static_cast<double>(frames);
+    const double frame = sum.Total() / n;
+    state.counters["frame_us"] = frame * 1e6;
+    // The median and the worst show what the mean hides: a busy machine's preemptions.
+    std::sort(totals.begin(), totals.end());
+    state.counters["median_frame_us"] = totals[totals.size() / 2] * 1e6;
+    state.counters["max_frame_us"] = totals.back() * 1e6;
+    state.counters["tick_us"] = sum.tick / n * 1e6;
+    state.counters["animations_us"] = sum.animations / n * 1e6;
+    state.counters["contacts_us"] = sum.contacts / n * 1e6;
+    state.counters["removals_us"] = sum.removals / n * 1e6;
+    state.counters["budget_pct"] = 100.0 * frame / FrameBudget;
+    state.counters["objects"] = static_cast<double>(census.objects);
+    state.counters["shapes"] = static_cast<double>(census.shapes);
+    state.counters["segments"] = static_cast<double>(census.segments);
+    state.counters["bullets"] = static_cast<double>(census.bullets);
+    state.counters["shots"] = static_cast<double>(census.shots);
+    state.counters["enemies"] = static_cast<double>(census.enemies);
+    state.counters["turrets"] = static_cast<double>(census.turrets);
+    state.counters["ns_per_shape"] = frame * 1e9 / static_cast<double>(census.shapes);
+}
+
+BENCHMARK(BM_HeaviestFrame)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+using Recording = std::vector<std::vector<bench::ShapeSample>>;
+
+/// The window's shapes, frame by frame, after each frame's removals.
+Recording Record(int scale) {
+    bench::HeavyMoment moment(scale);
+    Recording frames;
+    for (int i = 0; i < WindowFrames; ++i) {
+        moment.Frame();
+        frames.push_back(moment.Shapes());
+    }
+    return frames;
+}
+
+/// A listening shape (the ship, a shot, a boss core…): counts each pair once.
+class BeginCounter final : public rt::GameBehaviour {
+public:
+    void OnContact(rt::SceneObject& other) override {
+        if (!other.ListensForContacts() || Object().Serial() < other.Serial()) ++s_begins;
+    }
+
+    static inline long s_begins = 0;
+};
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+class OurSide {
+public:
+    OurSide() {
+        _registry.Add<BeginCounter>("BeginCounter");
+        _services.registry = &_registry;
+    }
+
+    /// The frame's time: the new transforms and the contact step.
+    double Step(const std::vector<bench::ShapeSample>& shapes) {
+        std::unordered_set<std::uint64_t> seen;
+        for (const bench::ShapeSample& s : shapes) {
+            seen.insert(s.serial);
+            if (_objects.contains(s.serial)) continue;
+            rt::SceneObject& object = _scene.CreateObject("Shape");
+            object.SetShape(s.box ? rt::TriggerShape::Box({2.0f * s.halfX, 2.0f * s.halfY})
+                                  : rt::TriggerShape::Circle(s.radius));
+            if (s.listens) object.AddBehaviour<BeginCounter>();
+            _objects[s.serial] = &object;
+        }
+        std::erase_if(_objects, [&](const auto& entry) {
+            if (seen.contains(entry.first)) return false;
+            _scene.Destroy(*entry.second);
+            return true;
+        });
+        _scene.RemovalStep();
+
+        const auto start = std::chrono::steady_clock::now();
+        for (const bench::ShapeSample& s : shapes) {
+            rt::SceneObject& object = *_objects[s.serial];
+            object.SetLocalPosition({s.x, s.y, 0.0f});
+            object.SetLocalRotation(s.degrees);
+        }
+        _contacts.Step(_scene);
+        return Seconds(start);
+    }
+
+private:
+    rt::Registry _registry;
+    rt::Services _services;
+    rt::Scene _scene{_services};
+    rt::ContactSystem _contacts;
+    std::unordered_map<std::uint64_t, rt::SceneObject*> _objects;
+};
+
+class CountingListener final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact*) override { ++begins; }
+
+    long begins = 0;
+};
+
+/// As in ContactBenchmark.cpp: sensors, listeners dynamic, all else static.
+class Box2DSide {
+public:
+    Box2DSide() : _world(b2Vec2(0.0f, 0.0f)) {
+        _world.SetContactListener(&_listener);
+        _world.SetAllowSleeping(false);
+        _world.SetContinuousPhysics(false);
+    }
+
+    double Step(const std::vector<bench::ShapeSample>& shapes) {
+        std::unordered_set<std::uint64_t> seen;
+        for (const bench::ShapeSample& s : shapes) {
+            seen.insert(s.serial);
+            if (!_bodies.contains(s.serial)) _bodies[s.serial] = Create(s);
+        }
+        std::erase_if(_bodies, [&](const auto& entry) {
+            if (seen.contains(entry.first)) return false;
+            _world.DestroyBody(entry.second);
+            return true;
+        });
+
+        const auto start = std::chrono::steady_clock::now();
+        for (const bench::ShapeSample& s : shapes) {
+            _bodies[s.serial]->SetTransform(b2Vec2(s.x, s.y), s.degrees * (b2_pi / 180.0f));
+        }
+        _world.Step(static_cast<float>(FrameBudget), 1, 1);
+        return Seconds(start);
+    }
+
+    long Begins() const { return _listener.begins; }
+
+private:
+    b2Body* Create(const bench::ShapeSample& s) {
+        b2BodyDef body;
+        body.type = s.listens ? b2_dynamicBody : b2_staticBody;
+        body.gravityScale = 0.0f;
+        body.allowSleep = false;
+        b2CircleShape circle;
+        circle.m_radius = s.radius;
+        b2PolygonShape box;
+        box.SetAsBox(s.halfX, s.halfY);
+        b2FixtureDef fixture;
+        fixture.shape = s.box ? static_cast<const b2Shape*>(&box) : &circle;
+        fixture.isSensor = true;
+        fixture.density = 1.0f;
+        b2Body* created = _world.CreateBody(&body);
+        created->CreateFixture(&fixture);
+        return created;
+    }
+
+    CountingListener _listener;
+    b2World _world;
+    std::unordered_map<std::uint64_t, b2Body*> _bodies;
+};
+
+void BM_RealShapesAgainstBox2D(benchmark::State& state) {
+    const Recording frames = Record(static_cast<int>(state.range(0)));
+    double ourTotal = 0.0;
+    double box2dTotal = 0.0;
+    long ourBegins = 0;
+    long box2dBegins = 0;
+    std::size_t shapes = 0;
+    long steps = 0;
+    for (auto _ : state) {
+        OurSide ours;
+        Box2DSide box2d;
+        BeginCounter::s_begins = 0;
+        double window = 0.0;
+        for (const std::vector<bench::ShapeSample>& frame : frames) {
+            window += ours.Step(frame);
+            box2dTotal += box2d.Step(frame);
+            shapes += frame.size();
+        }
+        ourTotal += window;
+        ourBegins += BeginCounter::s_begins;
+        box2dBegins += box2d.Begins();
+        steps += static_cast<long>(frames.size());
+        state.SetIterationTime(window);
+    }
+    const double n = static_cast<double>(steps);
+    state.counters["ours_us"] = ourTotal / n * 1e6;
+    state.counters["box2d_us"] = box2dTotal / n * 1e6;
+    state.counters["ratio"] = box2dTotal > 0.0 ? ourTotal / box2dTotal : 0.0;
+    state.counters["shapes"] = static_cast<double>(shapes) / n;
+    state.counters["ours_begins"] = static_cast<double>(ourBegins) / n;
+    state.counters["box2d_begins"] = static_cast<double>(box2dBegins) / n;
+}
+
+BENCHMARK(BM_RealShapesAgainstBox2D)
+    ->Arg(1)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,276 @@
+#!/usr/bin/env bash
+# The game's performance figures, each measured afresh and printed as a table with its aim:
+# the heaviest frame and its scaling (bench_frame), contacts against Box2D on the game's real
+# shapes and on synthetic ones, the whole game headless, start-up headless and in a software
+# rendered window, peak memory over a whole run and per stage, and every piece of music's
+# intro/loop seam on --audio-out, with the audio device's buffer size.
+#
+#   tools/bench.sh [--quick] [--no-build]
+#
+# --quick runs the benchmarks briefly and start-up fewer times (figures are noisier);
+# --no-build uses the binaries already in the build folder. BENCH_BUILD sets that folder
+# (default build/bench, a Release build). Figures depend on the machine's load: the table
+# starts with `uptime`, so rerun it on a quiet machine for figures to quote.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${BENCH_BUILD:-$ROOT/build/bench}
+QUICK=0
+BUILDING=1
+for arg in "$@"; do
+    case "$arg" in
+        --quick) QUICK=1 ;;
+        --no-build) BUILDING=0 ;;
+        *) echo "usage: tools/bench.sh [--quick] [--no-build]" >&2; exit 2 ;;
+    esac
+done
+
+if [ "$BUILDING" = 1 ]; then
+    # -O2: GCC 12 at -O3 reports a false -Wrestrict inside libstdc++'s string code.
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DSTRATOBLAST_WERROR=ON -DSTRATOBLAST_BENCH=ON >/dev/null
+    cmake --build "$BUILD" -j"$(nproc)" \
+        --target stratoblast bench_frame bench_contacts bench_music_seam >/dev/null
+fi
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+exec python3 - "$ROOT" "$BUILD" "$WORK" "$QUICK" <<'PYTHON'
+import json, os, re, statistics, subprocess, sys, threading, time
+
+root, build, work, quick = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == "1"
+game = os.path.join(build, "src", "stratoblast")
+data = os.path.join(root, "data")
+dt = "0.016666666666666666"
+rows = []  # (figure, value, aim, ok, command)
+
+
+def row(figure, value, aim, ok, command):
+    rows.append((figure, value, aim, "yes" if ok else "NO", command))
+
+
+def save_dir(name):
+    return os.path.join(work, "save-" + name)
+
+
+def benchmark(executable, filter_, out):
+    command = [os.path.join(build, "bench", executable), "--benchmark_filter=" + filter_,
+               "--benchmark_out=" + out, "--benchmark_out_format=json"]
+    if quick:
+        command.append("--benchmark_min_time=0.05")
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    with open(out) as f:
+        return {b["name"]: b for b in json.load(f)["benchmarks"]}
+
+
+# 1-3: the heaviest frame, its scaling, and its real shapes against Box2D.
+frames = benchmark("bench_frame", ".", os.path.join(work, "frame.json"))
+heaviest = frames["BM_HeaviestFrame/1/manual_time"]
+row("heaviest frame (Boss8 wave cannon)",
+    "%.1f us = %.2f %% of 16.7 ms (median %.1f us; tick %.1f, anim %.1f, contacts %.1f, "
+    "removals %.1f us; %d objects, %d shapes)"
+    % (heaviest["frame_us"], heaviest["budget_pct"], heaviest["median_frame_us"],
+       heaviest["tick_us"], heaviest["animations_us"], heaviest["contacts_us"],
+       heaviest["removals_us"], heaviest["objects"], heaviest["shapes"]),
+    "< 1 %", heaviest["budget_pct"] < 1.0, "build/bench/bench/bench_frame")
+scaled = [frames["BM_HeaviestFrame/%d/manual_time" % k] for k in (1, 4, 16)]
+base = scaled[0]
+# Linear: each added shape costs about what the first added ones did (a fixed part, the
+# stage's ground, stays).
+marginal = [(b["frame_us"] - a["frame_us"]) / max(1.0, b["shapes"] - a["shapes"])
+            for a, b in zip(scaled, scaled[1:])]
+row("scaling 1x / 4x / 16x",
+    " / ".join("%.1f us (%d shapes)" % (s["frame_us"], s["shapes"]) for s in scaled)
+    + "; per added shape %.3f then %.3f us" % tuple(marginal),
+    "linear", marginal[1] <= 2.0 * max(marginal[0], 0.05), "build/bench/bench/bench_frame")
+for k in (1, 16):
+    real = frames["BM_RealShapesAgainstBox2D/%d/manual_time" % k]
+    row("contacts / Box2D, real shapes %dx" % k,
+        "%.3f (ours %.1f us, Box2D %.1f us, %d shapes)"
+        % (real["ratio"], real["ours_us"], real["box2d_us"], real["shapes"]),
+        "<= 0.5", real["ratio"] <= 0.5, "build/bench/bench/bench_frame")
+synthetic = benchmark("bench_contacts", "/5000/", os.path.join(work, "contacts.json"))
+s = next(iter(synthetic.values()))
+row("contacts / Box2D, 5000 synthetic", "%.3f (ours %.1f us, Box2D %.1f us)"
+    % (s["ratio"], s["ours_us"], s["box2d_us"]), "<= 0.5", s["ratio"] <= 0.5,
+    "build/bench/bench/bench_contacts --benchmark_filter=/5000/")
+
+# 4: the whole game headless, all eight stages to the ending.
+whole = [game, "--headless", "--data", data, "--scene", "GameScene", "--difficulty", "normal",
+         "--seed", "11", "--dt", dt, "--frames", "200000", "--exit-on-scene", "EndingScene",
+         "--autopilot", "--invincible"]
+
+
+def timed_whole(extra):
+    command = ["/usr/bin/time", "-f", "%e %M"] + whole + ["--save-dir", save_dir("whole"),
+                                                      "--dump", "-", "--dump-frames", "0"] + extra
+    result = subprocess.run(command, check=True, capture_output=True, text=True)
+    last = json.loads(result.stdout.strip().splitlines()[-1])
+    seconds, peak = result.stderr.strip().splitlines()[-1].split()
+    return last, float(seconds), int(peak)
+
+
+runs = [timed_whole([]) for _ in range(1 if quick else 3)]
+last, wall, peak = min(runs, key=lambda r: r[1])
+game_seconds = (last["frame"] + 1) * float(dt)
+row("whole game headless (%d frames, %s)" % (last["frame"] + 1, last["scene"]),
+    "%.0fx real time (%.0f s of play in %.2f s)" % (game_seconds / wall, game_seconds, wall),
+    ">= 500x", last["scene"] == "EndingScene" and game_seconds / wall >= 500.0,
+    "stratoblast --headless --scene GameScene --autopilot --invincible --dt 1/60 "
+    "--exit-on-scene EndingScene (best of %d)" % len(runs))
+
+# 5: memory, over the same run and stage by stage: the resident size whenever a line of the
+# dump comes, grouped by the stage record, which the game saves as each stage is cleared.
+per_stage = {}
+process = subprocess.Popen(whole + ["--save-dir", save_dir("memory"), "--dump", "-",
+                                    "--dump-every", "30", "--dump-tags", "Player"],
+                           stdout=subprocess.PIPE, text=True)
+for line in process.stdout:
+    dumped = json.loads(line)
+    try:
+        with open("/proc/%d/status" % process.pid) as f:
+            rss = int(re.search(r"VmRSS:\s+(\d+)", f.read()).group(1))
+    except (OSError, AttributeError):
+        continue
+    key = (dumped["scene"], dumped["records"].get("ClearStageNormal", 0))
+    per_stage[key] = max(per_stage.get(key, 0), rss)
+process.wait()
+row("peak resident size, whole run", "%.1f MB" % (peak / 1024.0), "< 100 MB",
+    peak < 100 * 1024, "/usr/bin/time -f %M (the run above)")
+in_play = [per_stage[k] / 1024.0 for k in per_stage if k[0] == "GameScene"]
+growth = max(in_play) - in_play[0] if in_play else 0.0
+row("resident size per stage record",
+    " ".join("%s:%.0f" % ("%s/%d" % k if k[0] != "GameScene" else k[1], per_stage[k] / 1024.0)
+             for k in per_stage) + " MB (growth in play %.1f MB)" % growth,
+    "flat", growth < 5.0, "VmRSS at each dumped line (--dump-every 30)")
+
+# 5: start-up, launch to the end of the first frame.
+launches = 3 if quick else 9
+
+
+def launch_times(command, env=None):
+    times = []
+    for i in range(launches):
+        start = time.perf_counter()
+        subprocess.run(command + ["--save-dir", save_dir("start%d" % i)], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        times.append(time.perf_counter() - start)
+    return statistics.median(times) * 1000.0
+
+
+headless_ms = launch_times([game, "--headless", "--data", data, "--frames", "1"])
+row("start-up headless (title, 1 frame)", "%.0f ms (median of %d)" % (headless_ms, launches),
+    "< 150 ms", headless_ms < 150.0, "stratoblast --headless --frames 1")
+# The window: Xvfb starts first, outside the timing; the launches are timed inside it.
+window_script = (
+    "import statistics, subprocess, sys, time\n"
+    "times = []\n"
+    "for i in range(int(sys.argv[1])):\n"
+    "    start = time.perf_counter()\n"
+    "    subprocess.run(sys.argv[3:] + ['--save-dir', sys.argv[2] + str(i)], check=True,\n"
+    "                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)\n"
+    "    times.append(time.perf_counter() - start)\n"
+    "print(statistics.median(times) * 1000.0)\n")
+env = dict(os.environ, SDL_RENDER_DRIVER="software", SDL_AUDIODRIVER="dummy")
+try:
+    window = subprocess.run(["xvfb-run", "-a", "python3", "-c", window_script, str(launches),
+                             save_dir("window"), game, "--data", data, "--frames", "1"],
+                            check=True, capture_output=True, text=True, env=env)
+    window_ms = float(window.stdout.strip().splitlines()[-1])
+    row("start-up software window (title, 1 frame)", "%.0f ms (median of %d)"
+        % (window_ms, launches), "< 150 ms", window_ms < 150.0,
+        "xvfb-run, SDL_RENDER_DRIVER=software stratoblast --frames 1")
+except (OSError, subprocess.CalledProcessError) as error:
+    row("start-up software window", "not measured (%s)" % error, "< 150 ms", False, "xvfb-run")
+
+# 6: every intro/loop seam. Which scene and stage plays which piece comes from the data: a
+# scene's audio manager lists its intros and loops, each stage's ground names its stage and
+# boss piece. Each piece is played from its start with nothing else sounding near its seam
+# (no shots: the ship is not steered) and compared with its clips.
+def music_lists(node):
+    if isinstance(node, dict):
+        if "_introAudioClips" in node and "_loopAudioClips" in node:
+            return list(zip(node["_introAudioClips"], node["_loopAudioClips"]))
+        for value in node.values():
+            found = music_lists(value)
+            if found:
+                return found
+    elif isinstance(node, list):
+        for value in node:
+            found = music_lists(value)
+            if found:
+                return found
+    return None
+
+
+def load(*parts):
+    with open(os.path.join(data, *parts)) as f:
+        return json.load(f)
+
+
+pieces, seen = [], set()  # (piece, intro clip, loop clip, scene options, seconds of play)
+
+
+def add_piece(name, pair, options, seconds):
+    if pair and pair[0] and pair[1] and pair not in seen:
+        seen.add(pair)
+        pieces.append((name, pair[0], pair[1], options, seconds))
+
+
+for scene in ("TitleScene", "SelectScene", "EndingScene"):
+    for pair in music_lists(load("scenes", scene + ".json")) or []:
+        add_piece(scene, pair, ["--scene", scene], 8)
+game_music = music_lists(load("scenes", "GameScene.json")) or []
+for stage in range(1, 9):
+    text = json.dumps(load("templates", "Stage%d.json" % stage))
+    ground = re.search(r'"_speed": ([\d.]+)[^}]*"_musicNo": (\d+), "_bossMusicNo": (\d+)', text)
+    marker = re.search(r'"template": "BossMarker", "pos": \[[^,]+, ([\d.]+)\]', text)
+    if not ground or not marker:
+        continue
+    speed, music, boss = float(ground.group(1)), int(ground.group(2)), int(ground.group(3))
+    options = ["--scene", "GameScene", "--stage", str(stage)]
+    add_piece("stage %d" % stage, tuple(game_music[music]), options, 8)
+    # The boss comes when the ground has scrolled its marker down; its piece a little later.
+    add_piece("boss of stage %d" % stage, tuple(game_music[boss]), options,
+              int(float(marker.group(1)) / speed) + 20)
+for intro, loop in game_music:
+    if (intro, loop) not in seen:
+        pieces.append(("not played by any stage", intro, loop, None, 0))
+seams = []
+for name, intro, loop, options, seconds in pieces:
+    piece = os.path.basename(intro)
+    if options is None:
+        seams.append(("%s (%s)" % (piece, name), None, None))
+        continue
+    wav = os.path.join(work, piece + ".wav")
+    subprocess.run([game, "--headless", "--data", data, "--seed", "5", "--invincible",
+                    "--frames", str(seconds * 60), "--save-dir", save_dir(piece),
+                    "--audio-out", wav] + options,
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    result = subprocess.run([os.path.join(build, "bench", "bench_music_seam"), wav,
+                             os.path.join(root, "assets", "sounds", intro + ".ogg"),
+                             os.path.join(root, "assets", "sounds", loop + ".ogg")],
+                            capture_output=True, text=True)
+    os.remove(wav)
+    found = re.search(r"gap=(-?\d+) error=([\d.]+)", result.stdout)
+    seams.append(("%s (%s)" % (piece, name), int(found.group(1)) if found else None,
+                  float(found.group(2)) if found else None))
+played = [s for s in seams if s[1] is not None or "not played" not in s[0]]
+unplayed = [s[0] for s in seams if s not in played]
+row("music seams (%d pieces played)" % len(played),
+    "; ".join("%s gap %s err %s" % s for s in played)
+    + ("; in no run: " + ", ".join(unplayed) if unplayed else ""),
+    "gap 0", all(s[1] == 0 for s in played),
+    "stratoblast --audio-out + build/bench/bench/bench_music_seam")
+device = open(os.path.join(root, "src/runtime/platform/sdl/SdlAudioDevice.h")).read()
+frames_ = int(re.search(r"BufferFrames\s*=\s*(\d+)", device).group(1))
+row("audio buffer", "%d frames (%.1f ms)" % (frames_, frames_ * 1000.0 / 48000), "<= 1024",
+    frames_ <= 1024, "SdlAudioDevice.h BufferFrames")
+
+print("load: " + subprocess.run(["uptime"], capture_output=True, text=True).stdout.strip())
+print("%-48s %-4s %-9s %s" % ("figure", "ok", "aim", "value"))
+for figure, value, aim, ok, command in rows:
+    print("%-48s %-4s %-9s %s" % (figure, ok, aim, value))
+    print("%-48s %s" % ("", "  $ " + command))
+PYTHON
