@@ -36,8 +36,8 @@ fi
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-exec python3 - "$ROOT" "$BUILD" "$WORK" "$QUICK" <<'PYTHON'
-import json, os, re, statistics, subprocess, sys, threading, time
+python3 - "$ROOT" "$BUILD" "$WORK" "$QUICK" <<'PYTHON'
+import json, os, re, statistics, subprocess, sys, time
 
 root, build, work, quick = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == "1"
 game = os.path.join(build, "src", "stratoblast")
@@ -59,7 +59,10 @@ def benchmark(executable, filter_, out):
                "--benchmark_out=" + out, "--benchmark_out_format=json"]
     if quick:
         command.append("--benchmark_min_time=0.05")
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    # Google Benchmark's context (the machine, its load) goes to stderr: shown on failure only.
+    result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if result.returncode != 0:
+        sys.exit(executable + " failed:\n" + result.stderr)
     with open(out) as f:
         return {b["name"]: b for b in json.load(f)["benchmarks"]}
 
