@@ -11,8 +11,8 @@
 #include "CombatSprites.h"
 #include "EnemySprites.h"
 #include "GroundSprites.h"
-#include "ObstacleSprites.h"
 #include "HouseAdSprites.h"
+#include "ObstacleSprites.h"
 #include "Scatter.h"
 #include "TitleSprites.h"
 
