@@ -47,7 +47,10 @@ TEST_P(BossArrival, TheBossComesInAndRunsItsCycle) {
     const long long from = ArrivalFrame(stage) - 60;
     const long long to = from + 13 * 60;
     std::string frames;
-    for (long long f = from; f <= to; ++f) frames += (f == from ? "" : ",") + std::to_string(f);
+    for (long long f = from; f <= to; ++f) {
+        if (f != from) frames += ',';
+        frames += std::to_string(f);
+    }
     TempFolder folder;
     const std::string dump = (folder.Path() / "dump.jsonl").string();
     // The ship takes no hits, so no game over freezes the run.

@@ -4,10 +4,21 @@ namespace rt {
 
 std::string DataProblem::ToString() const {
     std::string text = file;
-    if (line > 0) text += ":" + std::to_string(line) + ":" + std::to_string(column);
+    // Appended piece by piece: GCC's -Wrestrict misreads a string built by prepending to a
+    // temporary.
+    if (line > 0) {
+        text += ':';
+        text += std::to_string(line);
+        text += ':';
+        text += std::to_string(column);
+    }
     text += ": ";
-    if (!path.empty()) text += path + ": ";
-    return text + message;
+    if (!path.empty()) {
+        text += path;
+        text += ": ";
+    }
+    text += message;
+    return text;
 }
 
 }  // namespace rt
