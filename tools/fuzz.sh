@@ -22,8 +22,11 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_F
 cmake --build "$build" --target "${targets[@]}" -j "$(nproc)" >/dev/null
 
 # The record store syncs every save; a memory-backed scratch folder keeps that quick.
+# libFuzzer ends a timed run without the targets' clean-up, so the script removes it.
 scratch="${TMPDIR:-/tmp}"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=/dev/shm; fi
+scratch="$(mktemp -d "$scratch/stratoblast-fuzz.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 # corpus/data_loader for DataLoaderFuzzer, and so on.
