@@ -85,6 +85,8 @@ struct Point {
     float y = 0.0f;
 };
 
+// Writes a storm gesture by gesture, and follows the pointer as the game's input holds it
+// to tell which frames the game sees as presses and releases.
 class StormWriter {
 public:
     StormWriter(const std::vector<StormTarget>& targets, std::uint32_t seed,
