@@ -78,4 +78,19 @@ bool Shape::Covers(Point p) const {
     return false;
 }
 
+std::pair<Point, Point> Shape::Bounds() const {
+    if (kind == Kind::Ellipse) return {points[0] - size, points[0] + size};
+    Point low = points[0];
+    Point high = points[0];
+    for (const Point& p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    if (kind == Kind::Line) {
+        const Point half{size.x / 2, size.x / 2};
+        return {low - half, high + half};
+    }
+    return {low, high};
+}
+
 }  // namespace tools

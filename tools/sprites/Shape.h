@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "Point.h"
@@ -36,6 +37,8 @@ struct Shape {
 
     /// Whether `p` lies inside.
     bool Covers(Point p) const;
+    /// A box that holds every point the shape covers: its smallest and largest corner.
+    std::pair<Point, Point> Bounds() const;
 };
 
 }  // namespace tools

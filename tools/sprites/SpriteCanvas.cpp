@@ -51,8 +51,25 @@ bool SpriteCanvas::Inside(const SpriteRecipe::Layer& layer, int x, int y) const 
 }
 
 void SpriteCanvas::Draw(const SpriteRecipe::Layer& layer) {
-    for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) {
+    // Only the pixels within the shape's bounds (and their reflection) can be covered; a
+    // tiled canvas wraps shapes round its edges, so it is searched whole.
+    int left = 0, top = 0, right = _width, bottom = _height;
+    if (!_tiled) {
+        auto [low, high] = layer.shape.Bounds();
+        if (layer.mirror) {
+            const auto w = static_cast<float>(_width);
+            const float mirroredLow = w - high.x;
+            const float mirroredHigh = w - low.x;
+            low.x = std::min(low.x, mirroredLow);
+            high.x = std::max(high.x, mirroredHigh);
+        }
+        left = std::max(0, static_cast<int>(std::floor(low.x)) - 1);
+        top = std::max(0, static_cast<int>(std::floor(low.y)) - 1);
+        right = std::min(_width, static_cast<int>(std::ceil(high.x)) + 1);
+        bottom = std::min(_height, static_cast<int>(std::ceil(high.y)) + 1);
+    }
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             const Point p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             // The reflected copy takes its paint from the reflected pixel too.
             int paintX = x;
