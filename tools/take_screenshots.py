@@ -73,7 +73,7 @@ def busiest_moments(binary, stage, work):
 
 def scale(rendered, target):
     if shutil.which("convert"):
-        subprocess.run(["convert", str(rendered), "-resize", "540x960", "-colors", "256",
+        subprocess.run(["convert", str(rendered), "-resize", "540x960", "-colors", "256", "-strip",
                         f"PNG8:{target}"], check=True)
     else:
         shutil.copyfile(rendered, target)
