@@ -32,6 +32,7 @@
 #include <random>
 #include <vector>
 
+#include "Box2DSensor.h"
 #include "runtime/contact/ContactSystem.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
@@ -149,21 +150,8 @@ public:
         _world.SetAllowSleeping(false);
         _world.SetContinuousPhysics(false);
         for (const Mover& m : field.Movers()) {
-            b2BodyDef body;
-            body.type = m.listens ? b2_dynamicBody : b2_staticBody;
-            body.gravityScale = 0.0f;
-            body.allowSleep = false;
-            b2CircleShape circle;
-            circle.m_radius = m.radius;
-            b2PolygonShape box;
-            box.SetAsBox(m.halfX, m.halfY);
-            b2FixtureDef fixture;
-            fixture.shape = m.box ? static_cast<const b2Shape*>(&box) : &circle;
-            fixture.isSensor = true;
-            fixture.density = 1.0f;
-            b2Body* created = _world.CreateBody(&body);
-            created->CreateFixture(&fixture);
-            _bodies.push_back(created);
+            _bodies.push_back(
+                bench::CreateSensorBody(_world, m.listens, m.box, m.radius, m.halfX, m.halfY));
         }
     }
 

@@ -22,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Box2DSensor.h"
 #include "HeavyMoment.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
@@ -194,21 +195,7 @@ public:
 
 private:
     b2Body* Create(const bench::ShapeSample& s) {
-        b2BodyDef body;
-        body.type = s.listens ? b2_dynamicBody : b2_staticBody;
-        body.gravityScale = 0.0f;
-        body.allowSleep = false;
-        b2CircleShape circle;
-        circle.m_radius = s.radius;
-        b2PolygonShape box;
-        box.SetAsBox(s.halfX, s.halfY);
-        b2FixtureDef fixture;
-        fixture.shape = s.box ? static_cast<const b2Shape*>(&box) : &circle;
-        fixture.isSensor = true;
-        fixture.density = 1.0f;
-        b2Body* created = _world.CreateBody(&body);
-        created->CreateFixture(&fixture);
-        return created;
+        return bench::CreateSensorBody(_world, s.listens, s.box, s.radius, s.halfX, s.halfY);
     }
 
     CountingListener _listener;
