@@ -99,8 +99,8 @@ rt::Vec3 AutopilotSteering::Finger(const rt::Scene& scene, const rt::SceneObject
 
 void AutopilotSteering::Look(const rt::Scene& scene, float shipX, float shipY, float dt) {
     _threats.clear();
-    _items.clear();
-    _targets.clear();
+    _item.Reset();
+    _target.Reset();
     _lastCentres.swap(_centres);
     _centres.clear();
     // The sky holds everything airborne; a stage's ground holds its turrets and obstacles
@@ -132,12 +132,15 @@ void AutopilotSteering::See(const rt::SceneObject& object, float rate, float shi
     if (!object.ActiveInHierarchy() || object.IsBeingRemoved()) return;
     const rt::Vec3 position = object.Position();
     const LayerPoint point{{position.x + shipX * rate, position.y}, rate};
+    const rt::Vec2 ship{shipX, shipY};
     const bool onScreen = position.y < GameManager::BorderY && position.y > -GameManager::BorderY;
     if (IsItem(tag) && onScreen) {
-        _items.push_back(point);
+        _item.Offer(point, Length(point.OnScreen(shipX) - ship));
         return;
     }
-    if (IsTarget(tag) && onScreen && position.y > shipY) _targets.push_back(point);
+    if (IsTarget(tag) && onScreen && position.y > shipY) {
+        _target.Offer(point, std::fabs(point.OnScreen(shipX).x - shipX));
+    }
     const rt::TriggerShape* shape = object.Shape();
     if (!IsThreat(tag) || shape == nullptr || !shape->enabled) return;
 
@@ -157,6 +160,10 @@ void AutopilotSteering::See(const rt::SceneObject& object, float rate, float shi
         threat.half = {radius, radius};
     }
     _centres[object.Serial()] = threat.centre.place;
+    // Out of sight it cannot reach the ship within the look-ahead; its place is still kept
+    // so that its velocity is known once it comes near.
+    const rt::Vec2 now = threat.centre.OnScreen(shipX);
+    if (Length(now - ship) - std::max(threat.half.x, threat.half.y) > SightRange) return;
     if (const auto last = _lastCentres.find(object.Serial()); last != _lastCentres.end()) {
         threat.velocity = (threat.centre.place - last->second) * (1.0f / dt);
     }
@@ -168,8 +175,6 @@ float AutopilotSteering::Danger(rt::Vec2 here, rt::Vec2 place) const {
     const float travel = Length(place - here) / HandSpeed;
     float danger = 0.0f;
     for (const Threat& threat : _threats) {
-        const rt::Vec2 now = threat.centre.OnScreen(here.x);
-        if (Length(now - here) - std::max(threat.half.x, threat.half.y) > SightRange) continue;
         for (std::size_t k = 0; k < std::size(LookAhead); ++k) {
             const float t = LookAhead[k];
             const float along = travel > 0.0f ? std::min(1.0f, t / travel) : 1.0f;
@@ -197,20 +202,10 @@ float AutopilotSteering::Gap(const Threat& threat, rt::Vec2 centre, rt::Vec2 poi
 float AutopilotSteering::Appeal(rt::Vec2 place, rt::Vec2 here) const {
     float appeal = -HomeWeight * std::fabs(place.y - HomeY) - StillWeight * Length(place - here);
     // The item nearest to the ship draws it; without one, the target nearest above it in x.
-    const auto nearest = [](const std::vector<LayerPoint>& points, auto distance) {
-        return *std::min_element(
-            points.begin(), points.end(),
-            [&](const LayerPoint& a, const LayerPoint& b) { return distance(a) < distance(b); });
-    };
-    if (!_items.empty()) {
-        const LayerPoint item = nearest(
-            _items, [here](const LayerPoint& p) { return Length(p.OnScreen(here.x) - here); });
-        appeal -= ItemWeight * Length(item.OnScreen(place.x) - place);
-    } else if (!_targets.empty()) {
-        const LayerPoint target = nearest(_targets, [here](const LayerPoint& p) {
-            return std::fabs(p.OnScreen(here.x).x - here.x);
-        });
-        appeal -= AimWeight * std::fabs(target.OnScreen(place.x).x - place.x);
+    if (_item.point) {
+        appeal -= ItemWeight * Length(_item.point->OnScreen(place.x) - place);
+    } else if (_target.point) {
+        appeal -= AimWeight * std::fabs(_target.point->OnScreen(place.x).x - place.x);
     }
     return appeal;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +50,19 @@ private:
         bool box = false;
     };
 
+    // The nearest of the points offered since the last reset; the first of equals stays.
+    struct Nearest {
+        std::optional<LayerPoint> point;
+        float distance = 0.0f;
+
+        void Offer(const LayerPoint& candidate, float candidateDistance) {
+            if (point && candidateDistance >= distance) return;
+            point = candidate;
+            distance = candidateDistance;
+        }
+        void Reset() { point.reset(); }
+    };
+
     void Look(const rt::Scene& scene, float shipX, float shipY, float dt);
     void See(const rt::SceneObject& object, float rate, float shipX, float shipY, float dt);
     /// How near the threats come to a ship that moves from `here` to `place`.
@@ -61,9 +75,9 @@ private:
     rt::Vec3 _finger;
     bool _fingerPlaced = false;
     std::vector<Threat> _threats;
-    // Items on offer and targets above the ship.
-    std::vector<LayerPoint> _items;
-    std::vector<LayerPoint> _targets;
+    // The item nearest to the ship and the target above it nearest in x, this frame.
+    Nearest _item;
+    Nearest _target;
     // Where each threat's centre was in its layer in the last frame, by object serial.
     std::unordered_map<std::uint64_t, rt::Vec2> _lastCentres;
     std::unordered_map<std::uint64_t, rt::Vec2> _centres;
