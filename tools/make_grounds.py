@@ -4,7 +4,9 @@
     python3 tools/make_grounds.py            (from anywhere; writes into the repository)
 
 Every ground and background tile is a seamless 64 x 64 pixel sprite, 2 x 2 world units at
-the atlas's 32 pixels a unit, so a surface is a grid of tile objects laid edge to edge:
+the atlas's 32 pixels a unit, so a surface is a grid of tiles laid edge to edge. A surface
+is one object whose sprite set holds all its sprites, tiles first, so the frame handles one
+object where it would otherwise handle thousands:
 
   GroundN.json      (N = 1..8) the scenery of stage N. Its stage template places it by
                     instance under the stage's "Ground" object, which scrolls it down.
@@ -14,10 +16,11 @@ the atlas's 32 pixels a unit, so a surface is a grid of tile objects laid edge t
                     (y 530 + 8), so the ground never shows an end. Each cell takes one of
                     the ground's tile variants "game/groundN", "game/groundN_1" .. by a hash
                     of the stage and the cell, so the grid never shows a repeat; over the
-                    tiles lie the ground's set pieces ("game/groundN_<piece>"), one object
-                    each: pieces named "<kind>_run<k>" are stacked end to end into runs down
-                    the stage (rivers, canyons, pipes, the city's canal on its grid), "road", "wall" and "hazard" cross the
-                    whole width, and the rest are strewn between them without overlapping.
+                    tiles lie the ground's set pieces ("game/groundN_<piece>"): pieces
+                    named "<kind>_run<k>" are stacked end to end into runs down the stage
+                    (rivers, canyons, pipes, the city's canal on its grid), "road", "wall"
+                    and "hazard" cross the whole width, and the rest are strewn between
+                    them without overlapping.
   BackgroundM.json  (M = 0, 1) the sky behind the grounds of stages 1-4 and 5-8, sprites
                     "game/background1" and "game/background2". It stands still, so it spans
                     the playfield's width and the screen's height (y -8..8).
@@ -149,26 +152,21 @@ def centres(low, high):
     return [low + TILE // 2 + TILE * i for i in range(count)]
 
 
-def sprite(image, layer, order=None):
-    description = {"image": image, "layer": layer}
+def sprite_entry(image, x, y, layer, order=None):
+    """One sprite of a surface's sprite set, at (x, y) in the surface's frame."""
+    description = {"image": image, "pos": [x, y], "layer": layer}
     if order is not None:
         description["order"] = order
     return description
 
 
-def tile_objects(image_of, layer, bottom, top, order=None):
+def tile_pieces(image_of, layer, bottom, top, order=None):
     xs = centres(-HALF_WIDTH, HALF_WIDTH)
-    objects = []
-    for row, y in enumerate(centres(bottom, top)):
-        for column, x in enumerate(xs):
-            objects.append(
-                {
-                    "name": f"Tile_{row}_{column}",
-                    "pos": [x, y],
-                    "sprite": sprite(image_of(row, column), layer, order),
-                }
-            )
-    return objects
+    return [
+        sprite_entry(image_of(row, column), x, y, layer, order)
+        for row, y in enumerate(centres(bottom, top))
+        for column, x in enumerate(xs)
+    ]
 
 
 class Layout:
@@ -181,7 +179,7 @@ class Layout:
         prefix = f"game/ground{ground}_"
         self.pieces = [name[len(prefix) :] for name in sizes if name.startswith(prefix)]
         self.taken = []  # (left, bottom, right, top) of everything placed
-        self.objects = []
+        self.entries = []
 
     def image(self, piece):
         return f"game/ground{self.ground}_{piece}"
@@ -204,12 +202,10 @@ class Layout:
         w, h = self.size(piece)
         if take:
             self.taken.append((x - w / 2, y - h / 2, x + w / 2, y + h / 2))
-        description = sprite(self.image(piece), GROUND_LAYER, PIECE_ORDER)
+        description = sprite_entry(self.image(piece), round(x, 3), round(y, 3), GROUND_LAYER, PIECE_ORDER)
         if flip:
             description["flipX"] = True
-        self.objects.append(
-            {"name": f"Piece_{len(self.objects)}", "pos": [round(x, 3), round(y, 3)], "sprite": description}
-        )
+        self.entries.append(description)
 
     def fits(self, piece, x, y):
         w, h = self.size(piece)
@@ -307,7 +303,7 @@ def lay_strewn(layout, strewn, gap, seed):
         y += gap[0] + (gap[1] - gap[0]) * unit(seed, k, 13)
 
 
-def ground_objects(ground, sizes):
+def ground_entries(ground, sizes):
     rules = GROUNDS[ground]
     seed = 1000 + ground
     layout = Layout(ground, sizes, rules.get("grid", False))
@@ -323,20 +319,20 @@ def ground_objects(ground, sizes):
         variant = pick(rules["tiles"], seed, row, column)
         return f"game/ground{ground}" + (f"_{variant}" if variant else "")
 
-    tiles = tile_objects(image, GROUND_LAYER, SCREEN_BOTTOM, GROUND_TOP, TILE_ORDER)
-    return tiles + layout.objects
+    tiles = tile_pieces(image, GROUND_LAYER, SCREEN_BOTTOM, GROUND_TOP, TILE_ORDER)
+    return tiles + layout.entries
 
 
-def write_template(folder, name, objects):
-    # One object a line keeps a grid of thousands of tiles readable and its diffs small.
+def write_template(folder, name, entries):
+    # One sprite a line keeps a grid of thousands of tiles readable and its diffs small.
     text = "\n".join(
         [
             "{",
             ' "object": {',
             f'  "name": {json.dumps(name)},',
-            '  "children": [',
-            ",\n".join("   " + json.dumps(o) for o in objects),
-            "  ]",
+            '  "components": [{"kind": "SpriteSet", "fields": {"pieces": [',
+            ",\n".join("   " + json.dumps(e) for e in entries),
+            "  ]}}]",
             " }",
             "}",
             "",
@@ -354,10 +350,10 @@ def main():
         for variant in range(1, VARIANTS):
             if f"game/ground{ground}_{variant}" not in sizes:
                 raise SystemExit(f"make_grounds: game/ground{ground}_{variant} is not in the atlas")
-        write_template(folder, f"Ground{ground}", ground_objects(ground, sizes))
+        write_template(folder, f"Ground{ground}", ground_entries(ground, sizes))
     for name, image in BACKGROUNDS:
-        objects = tile_objects(lambda row, column: image, BACKGROUND_LAYER, SCREEN_BOTTOM, SCREEN_TOP)
-        write_template(folder, name, objects)
+        entries = tile_pieces(lambda row, column: image, BACKGROUND_LAYER, SCREEN_BOTTOM, SCREEN_TOP)
+        write_template(folder, name, entries)
 
 
 if __name__ == "__main__":

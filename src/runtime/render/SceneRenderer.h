@@ -15,10 +15,11 @@ class SpriteBatch;
 struct SpriteRenderer;
 
 /// Turns a scene's sprites into the frame's quads: every enabled sprite on an object active
-/// in the hierarchy, in draw order (sorting layer, then order, then creation), each a quad
-/// of its region's size in world units (pixels over the atlas's pixels per unit) centred on
-/// its object and carried by the object's world transform. The draw list is kept between
-/// frames, so a steady scene draws without allocating.
+/// in the hierarchy, and every piece of its sprite set, in draw order (sorting layer, then
+/// order, then creation, then place in the set), each a quad of its region's size in world
+/// units (pixels over the atlas's pixels per unit) centred on its place and carried by the
+/// object's world transform. Quads wholly off the screen are left out. The draw list is kept
+/// between frames, so a steady scene draws without allocating.
 class SceneRenderer final {
 public:
     /// Appends the scene's sprites to `batch`. `camera` maps world points to render-target
@@ -32,11 +33,19 @@ private:
         int layer;
         int order;
         std::uint64_t serial;
+        std::uint32_t piece;  // the place in the object's sprite set; 0 for its own sprite
         const SpriteRenderer* sprite;
-        Affine2 world;
+        Vec2 corners[4];  // on the screen: top-left, top-right, bottom-right, bottom-left
+    };
+    struct Target {
+        const Camera& camera;
+        const SpriteAtlas& atlas;
+        float unitsPerPixel;
     };
 
-    void Gather(const SceneObject& object, const Affine2& parentWorld, int regionCount);
+    void Gather(const SceneObject& object, const Affine2& parentWorld, const Target& target);
+    void Add(const SceneObject& object, std::uint32_t piece, const SpriteRenderer& sprite,
+             const Affine2& world, const Target& target);
 
     std::vector<Entry> _entries;
 };

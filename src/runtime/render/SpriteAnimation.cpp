@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/reflect/Registry.h"
+#include "runtime/render/SpriteSet.h"
 
 namespace rt {
 
@@ -37,6 +38,7 @@ bool SpriteAnimation::Advance(float seconds) {
 
 void RegisterRenderComponents(Registry& registry) {
     registry.AddComponent<SpriteAnimation>("SpriteAnimation");
+    registry.AddComponent<SpriteSet>("SpriteSet");
 }
 
 }  // namespace rt

@@ -43,7 +43,7 @@ private:
     bool _finished = false;
 };
 
-/// Registers the render component kinds ("SpriteAnimation").
+/// Registers the render component kinds ("SpriteAnimation", "SpriteSet").
 void RegisterRenderComponents(Registry& registry);
 
 }  // namespace rt

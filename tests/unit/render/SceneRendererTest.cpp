@@ -7,6 +7,7 @@
 #include "runtime/render/Camera.h"
 #include "runtime/render/SceneRenderer.h"
 #include "runtime/render/SpriteBatch.h"
+#include "runtime/render/SpriteSet.h"
 
 namespace rendertest {
 namespace {
@@ -126,6 +127,53 @@ TEST_F(SceneRendererTest, HiddenSpritesAreNotDrawn) {
     off.SetActive(true);
     Draw();
     EXPECT_EQ(batch.QuadCount(), 3u);
+}
+
+TEST_F(SceneRendererTest, SpriteSetPiecesSortWithEveryoneAndMoveWithTheirObject) {
+    // A ground made of three pieces between sprites made before and after it: its pieces
+    // take the ground's creation time, then their place in the set.
+    Tag(Sprite("dot"), 2);
+    rt::SceneObject& ground = scene.CreateObject("Ground");
+    ground.SetLocalPosition({1.0f, -2.0f, 0.0f});
+    auto set = std::make_unique<rt::SpriteSet>();
+    const auto piece = [&](int tag, int order, rt::Vec2 position) {
+        rt::SpriteSet::Piece p;
+        p.sprite.sprite = {"square", atlas.Find("square")};
+        p.sprite.order = order;
+        p.sprite.color.r = static_cast<float>(tag) / 100.0f;
+        p.position = position;
+        return p;
+    };
+    set->pieces = {piece(3, 0, {0.0f, 0.0f}), piece(1, -1, {0.0f, 0.0f}),
+                   piece(4, 0, {2.0f, 1.0f})};
+    ground.AddComponent(std::move(set));
+    Tag(Sprite("dot"), 5);
+    Draw();
+    EXPECT_EQ(DrawnTags(), (std::vector<int>{1, 2, 3, 4, 5}));
+    // The last piece is centred at (1 + 2, -2 + 1) in the world.
+    const rt::Vec2 centre = camera.WorldToScreen({3.0f, -1.0f, 0.0f});
+    const auto vertices = batch.Vertices();
+    EXPECT_NEAR(vertices[12].position.x, centre.x - 30.0f, 1e-3f);
+    EXPECT_NEAR(vertices[12].position.y, centre.y - 30.0f, 1e-3f);
+}
+
+TEST_F(SceneRendererTest, QuadsWhollyOffTheScreenAreLeftOut) {
+    // The screen shows y -8..8 and x -4.5..4.5; "square" reaches half a unit each way.
+    struct Case {
+        rt::Vec3 position;
+        bool drawn;
+    };
+    const Case cases[] = {{{0.0f, 0.0f, 0.0f}, true},   {{0.0f, 8.4f, 0.0f}, true},
+                          {{0.0f, 8.6f, 0.0f}, false},  {{0.0f, -8.6f, 0.0f}, false},
+                          {{-4.9f, 0.0f, 0.0f}, true},  {{5.1f, 0.0f, 0.0f}, false},
+                          {{-5.1f, 7.0f, 0.0f}, false}, {{0.0f, 500.0f, 0.0f}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.position.x << ", " << c.position.y);
+        scene.Clear();
+        Sprite("square", c.position);
+        Draw();
+        EXPECT_EQ(batch.QuadCount(), c.drawn ? 1u : 0u);
+    }
 }
 
 TEST_F(SceneRendererTest, AppendsToWhatTheBatchAlreadyHolds) {
