@@ -104,7 +104,7 @@ void AutopilotSteering::Look(const rt::Scene& scene, float shipX, float shipY, f
     _lastCentres.swap(_centres);
     _centres.clear();
     // The sky holds everything airborne; a stage's ground holds its turrets and obstacles
-    // as direct children, beside the scenery tiles, which are never looked at.
+    // as direct children.
     const GameManager* game = GameManager::Instance();
     if (const rt::SceneObject* sky = game != nullptr ? game->SkyManager() : nullptr) {
         const float rate =
@@ -159,6 +159,8 @@ void AutopilotSteering::See(const rt::SceneObject& object, float rate, float shi
         const float radius = shape->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
         threat.half = {radius, radius};
     }
+    // A box's corners are its farthest points; the margin keeps rounding on the safe side.
+    threat.reach = (threat.box ? Length(threat.half) : threat.half.x) + ShipRadius + Room + 0.01f;
     _centres[object.Serial()] = threat.centre.place;
     // Out of sight it cannot reach the ship within the look-ahead; its place is still kept
     // so that its velocity is known once it comes near.
@@ -181,7 +183,11 @@ float AutopilotSteering::Danger(rt::Vec2 here, rt::Vec2 place) const {
             const rt::Vec2 ship = here + (place - here) * along;
             LayerPoint ahead = threat.centre;
             ahead.place = ahead.place + threat.velocity * t;
-            const float gap = Gap(threat, ahead.OnScreen(ship.x), ship) - ShipRadius - Room;
+            const rt::Vec2 centre = ahead.OnScreen(ship.x);
+            // Most threats in sight are far from most places: a cheap test skips them.
+            const rt::Vec2 d = ship - centre;
+            if (d.x * d.x + d.y * d.y >= threat.reach * threat.reach) continue;
+            const float gap = Gap(threat, centre, ship) - ShipRadius - Room;
             if (gap < 0.0f) danger += LookWeight[k] * (0.5f - gap);
         }
     }

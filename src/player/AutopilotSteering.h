@@ -41,13 +41,15 @@ private:
         rt::Vec2 OnScreen(float shipX) const { return {place.x - shipX * rate, place.y}; }
     };
     // A shape that would cost the ship a life, with its layer velocity; a box keeps its
-    // axis and half sides, a circle its radius in `half.x`.
+    // axis and half sides, a circle its radius in `half.x`. Beyond `reach` from its centre
+    // the ship's room is clear of it whatever the shape.
     struct Threat {
         LayerPoint centre;
         rt::Vec2 velocity;
         rt::Vec2 axis;
         rt::Vec2 half;
         bool box = false;
+        float reach = 0.0f;
     };
 
     // The nearest of the points offered since the last reset; the first of equals stays.
