@@ -63,6 +63,16 @@ void Mixer::Retain(const std::shared_ptr<const AudioClip>& clip) {
 }
 
 void Mixer::Mix(float* out, std::size_t frames) {
+    std::fill(out, out + frames * Channels, 0.0f);
+    Advance(out, frames);
+    for (std::size_t i = 0; i < frames * Channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::Skip(std::size_t frames) {
+    Advance(nullptr, frames);
+}
+
+void Mixer::Advance(float* out, std::size_t frames) {
     const std::int64_t now = _mixedFrames.load(std::memory_order_relaxed);
     {
         const std::lock_guard lock(_queueMutex);
@@ -70,12 +80,9 @@ void Mixer::Mix(float* out, std::size_t frames) {
     }
     for (const Command& command : _work) Apply(command, now);
     _work.clear();
-
-    std::fill(out, out + frames * Channels, 0.0f);
     for (Voice& voice : _voices) {
         if (voice.active) MixVoice(voice, out, frames, now);
     }
-    for (std::size_t i = 0; i < frames * Channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     _mixedFrames.store(now + static_cast<std::int64_t>(frames), std::memory_order_release);
 }
 
@@ -154,17 +161,19 @@ void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t 
             voice.position = 0;
         }
         const std::size_t n = std::min(frames - i, clipFrames - voice.position);
-        float* to = out + i * Channels;
-        if (mono) {
-            const std::int16_t* from = samples + voice.position;
-            for (std::size_t k = 0; k < n; ++k) {
-                const float value = from[k] * gain;
-                to[2 * k] += value;
-                to[2 * k + 1] += value;
+        if (out != nullptr) {
+            float* to = out + i * Channels;
+            if (mono) {
+                const std::int16_t* from = samples + voice.position;
+                for (std::size_t k = 0; k < n; ++k) {
+                    const float value = from[k] * gain;
+                    to[2 * k] += value;
+                    to[2 * k + 1] += value;
+                }
+            } else {
+                const std::int16_t* from = samples + voice.position * Channels;
+                for (std::size_t k = 0; k < n * Channels; ++k) to[k] += from[k] * gain;
             }
-        } else {
-            const std::int16_t* from = samples + voice.position * Channels;
-            for (std::size_t k = 0; k < n * Channels; ++k) to[k] += from[k] * gain;
         }
         i += n;
         voice.position += n;

@@ -73,6 +73,9 @@ public:
     /// Applies the queued commands, then writes `frames` interleaved stereo frames to `out`,
     /// clipped to [-1, 1], and advances the audio clock by `frames`.
     void Mix(float* out, std::size_t frames);
+    /// The same as `Mix` for every voice and the clock, with no output: a headless run that
+    /// writes no audio still hears its music end and its loops begin on time.
+    void Skip(std::size_t frames);
 
 private:
     enum class Op { Start, Stop, SetVolume, SetLoop, OneShot, StopOneShots };
@@ -103,6 +106,9 @@ private:
     void Apply(const Command& command, std::int64_t now);
     Voice* FindKeyed(VoiceId id);
     Voice* FreeVoice();
+    /// Applies the queued commands and moves every voice and the clock on by `frames`,
+    /// adding the voices into `out` unless it is null.
+    void Advance(float* out, std::size_t frames);
     static void MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t now);
 
     // Frame-loop side.

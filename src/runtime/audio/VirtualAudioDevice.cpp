@@ -27,9 +27,12 @@ void VirtualAudioDevice::Advance(double dt) {
     _pendingFrames -= static_cast<double>(whole);
     for (std::int64_t left = whole; left > 0;) {
         const auto frames = static_cast<std::size_t>(std::min<std::int64_t>(left, BlockFrames));
-        _mixer.Mix(_block.data(), frames);
         if (_writer != nullptr) {
+            _mixer.Mix(_block.data(), frames);
             _writer->Write(std::span<const float>(_block.data(), frames * Mixer::Channels));
+        } else {
+            // Nothing hears it: the voices and the clock move on all the same.
+            _mixer.Skip(frames);
         }
         left -= static_cast<std::int64_t>(frames);
     }

@@ -11,7 +11,8 @@ class WavWriter;
 /// The audio output of a headless run: instead of a sound card pulling samples in real
 /// time, each frame of the game mixes exactly the samples that frame lasted, so the audio
 /// clock follows the fixed frame time and a run is repeatable. What it mixes can be
-/// appended to a WAV file (`--audio-out`).
+/// appended to a WAV file (`--audio-out`); without a file the samples are never made, only
+/// the voices and the clock move on.
 class VirtualAudioDevice final {
 public:
     /// Mixes from `mixer`; `writer`, if given, receives every mixed sample.

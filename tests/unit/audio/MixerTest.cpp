@@ -150,6 +150,23 @@ TEST(Mixer, ClockCountsFramesMixed) {
     EXPECT_EQ(Mixer::ToFrame(mixer.ClockSeconds() + 0.1), 24007 + 4800);
 }
 
+TEST(Mixer, SkippingMovesVoicesAndClockOnExactlyAsMixingDoes) {
+    // Two mixers with the same voices: a loop waiting for its start, a one-shot that ends
+    // while skipped, a loop that wraps. One mixes, the other skips; afterwards both sound
+    // the same, frame for frame.
+    Mixer mixed;
+    Mixer skipped;
+    for (Mixer* mixer : {&mixed, &skipped}) {
+        mixer->Start(mixer->NewVoice(), RampClip(13), 40, 1.0f, true);
+        mixer->Start(mixer->NewVoice(), RampClip(5), 0, 0.5f, true);
+        mixer->PlayOneShot(ConstantClip(90, 0.125f), 1.0f);
+    }
+    MixLeft(mixed, 101, 17);
+    for (int i = 0; i < 5; ++i) skipped.Skip(i == 4 ? 33 : 17);
+    EXPECT_EQ(skipped.ClockFrames(), mixed.ClockFrames());
+    EXPECT_EQ(MixLeft(skipped, 60), MixLeft(mixed, 60));
+}
+
 TEST(Mixer, CommandsFromTheFrameThreadMeetAMixingThread) {
     // Run under the thread sanitizer to see races; here it checks that every one-shot sent
     // while another thread mixes is heard exactly once.
