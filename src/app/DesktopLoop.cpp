@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <optional>
 
 #include "app/FrameRenderer.h"
@@ -9,33 +10,65 @@
 #include "app/Session.h"
 #include "runtime/audio/VirtualAudioDevice.h"
 #include "runtime/audio/WavWriter.h"
+#include "runtime/data/DataError.h"
 #include "runtime/platform/sdl/SdlAudioDevice.h"
 #include "runtime/platform/sdl/SdlPlatform.h"
 #include "runtime/platform/sdl/SdlRenderDevice.h"
+#include "runtime/render/PixelImage.h"
 
 namespace app {
 namespace {
 
-/// Seconds since the last call, from SDL's high-resolution counter.
-class FrameTimer {
+/// Paces the loop without vsync (a software renderer), where it would otherwise spin: each
+/// frame lasts at least `shortest` seconds. The first frame follows start-up at once and
+/// counts as one shortest frame, so loading is no time of play.
+class FramePacer {
 public:
-    double Lap() {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds =
-            static_cast<double>(now - _last) / static_cast<double>(SDL_GetPerformanceFrequency());
-        _last = now;
-        return seconds;
+    explicit FramePacer(double shortest) : _shortest(shortest) {}
+
+    /// Waits out the rest of the shortest frame; returns the seconds since the last call.
+    double NextFrame() {
+        if (!_started) {
+            _started = true;
+            _last = SDL_GetPerformanceCounter();
+            return _shortest;
+        }
+        double elapsed = Since(_last);
+        if (elapsed < _shortest) {
+            SDL_Delay(static_cast<Uint32>((_shortest - elapsed) * 1000.0));
+            elapsed = Since(_last);
+        }
+        _last = SDL_GetPerformanceCounter();
+        return elapsed;
     }
 
 private:
-    Uint64 _last = SDL_GetPerformanceCounter();
+    static double Since(Uint64 then) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - then) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    double _shortest;
+    bool _started = false;
+    Uint64 _last = 0;
 };
+
+/// Reads the atlas image on a thread of its own while the window opens and the game loads
+/// its data, which take about as long. When the data cannot name the atlas, nothing is read:
+/// the start reports that with whatever else is wrong.
+std::future<rt::PixelImage> ReadAtlasMeanwhile(Session& session) {
+    try {
+        const rt::SpriteAtlas& atlas = session.Atlas();
+        return std::async(std::launch::async, [&atlas] { return atlas.LoadPixels(); });
+    } catch (const rt::DataError&) {
+        return {};
+    }
+}
 
 }  // namespace
 
 int RunDesktop(Session& session, const Options& options) {
-    // Without vsync (a software renderer) frames are paced to about this rate instead.
-    constexpr double ShortestFrame = 1.0 / 120.0;
+    std::future<rt::PixelImage> atlasPixels = ReadAtlasMeanwhile(session);
     rt::SdlPlatform platform(session.Runtime().events, {"Stratoblast", options.windowWidth,
                                                         options.windowHeight, options.fullScreen});
     session.Start(platform);
@@ -50,19 +83,18 @@ int RunDesktop(Session& session, const Options& options) {
         speaker.emplace(session.Mixer());
     }
     const rt::Vec2 size = session.RenderSize();
-    rt::SdlRenderDevice device(platform.Window(), session.Atlas(), static_cast<int>(size.x),
-                               static_cast<int>(size.y));
+    const rt::SpriteAtlas& atlas = session.Atlas();
+    rt::SdlRenderDevice device(platform.Window(), atlas,
+                               atlasPixels.valid() ? atlasPixels.get() : atlas.LoadPixels(),
+                               static_cast<int>(size.x), static_cast<int>(size.y));
     FrameRenderer renderer(device);
     Screenshots screenshots(options.screenshots);
 
     const rt::Clock& clock = session.Runtime().clock;
-    FrameTimer timer;
+    // Without vsync frames are paced to about this rate instead.
+    FramePacer pacer(1.0 / 120.0);
     for (long long frame = 0;;) {
-        double elapsed = timer.Lap();
-        if (elapsed < ShortestFrame) {
-            SDL_Delay(static_cast<Uint32>((ShortestFrame - elapsed) * 1000.0));
-            elapsed += timer.Lap();
-        }
+        const double elapsed = pacer.NextFrame();
         platform.PollEvents(session.Runtime().input);
         if (platform.QuitRequested()) break;
         const bool paused = platform.Paused();
