@@ -37,7 +37,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
 python3 - "$ROOT" "$BUILD" "$WORK" "$QUICK" <<'PYTHON'
-import json, os, re, statistics, subprocess, sys, time
+import json, os, re, subprocess, sys
 
 root, build, work, quick = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == "1"
 game = os.path.join(build, "src", "stratoblast")
@@ -148,42 +148,48 @@ row("resident size per stage record",
              for k in per_stage) + " MB (growth in play %.1f MB)" % growth,
     "flat", growth < 5.0, "VmRSS at each dumped line (--dump-every 30)")
 
-# 5: start-up, launch to the end of the first frame.
+# 5: start-up, launch to the first frame: the game dumps each frame's line once the frame is
+# on the screen (in a window, after it is presented), so the line's arrival times it; the time
+# to exit (closing the window and the audio device) is shown beside it. The same script
+# times the headless launches and, inside Xvfb (started outside the timing, and kept from
+# resetting when a launch closes its window, as a desktop's display never does), the window's.
 launches = 3 if quick else 9
-
-
-def launch_times(command, env=None):
-    times = []
-    for i in range(launches):
-        start = time.perf_counter()
-        subprocess.run(command + ["--save-dir", save_dir("start%d" % i)], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-        times.append(time.perf_counter() - start)
-    return statistics.median(times) * 1000.0
-
-
-headless_ms = launch_times([game, "--headless", "--data", data, "--frames", "1"])
-row("start-up headless (title, 1 frame)", "%.0f ms (median of %d)" % (headless_ms, launches),
-    "< 150 ms", headless_ms < 150.0, "stratoblast --headless --frames 1")
-# The window: Xvfb starts first, outside the timing; the launches are timed inside it.
-window_script = (
-    "import statistics, subprocess, sys, time\n"
-    "times = []\n"
+startup_script = (
+    "import json, statistics, subprocess, sys, time\n"
+    "first, done = [], []\n"
     "for i in range(int(sys.argv[1])):\n"
     "    start = time.perf_counter()\n"
-    "    subprocess.run(sys.argv[3:] + ['--save-dir', sys.argv[2] + str(i)], check=True,\n"
-    "                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)\n"
-    "    times.append(time.perf_counter() - start)\n"
-    "print(statistics.median(times) * 1000.0)\n")
+    "    game = subprocess.Popen(sys.argv[3:] + ['--save-dir', sys.argv[2] + str(i)],\n"
+    "                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)\n"
+    "    game.stdout.readline()\n"
+    "    first.append(time.perf_counter() - start)\n"
+    "    game.stdout.read()\n"
+    "    if game.wait() != 0: sys.exit('the game failed')\n"
+    "    done.append(time.perf_counter() - start)\n"
+    "print(json.dumps([statistics.median(first) * 1000.0, statistics.median(done) * 1000.0]))\n")
+first_frame = [game, "--data", data, "--frames", "1", "--dump", "-", "--dump-tags", "NoSuchTag"]
+
+
+def startup(prefix, options, name, env=None):
+    """Medians of launch to the first frame and launch to exit, in ms."""
+    result = subprocess.run(prefix + ["python3", "-c", startup_script, str(launches),
+                                      save_dir(name)] + first_frame + options,
+                            check=True, capture_output=True, text=True, env=env)
+    return json.loads(result.stdout.strip().splitlines()[-1])
+
+
+headless_ms, headless_exit_ms = startup([], ["--headless"], "start")
+row("start-up headless (title, first frame)",
+    "%.0f ms (median of %d; %.0f ms to exit)" % (headless_ms, launches, headless_exit_ms),
+    "< 150 ms", headless_ms < 150.0, "stratoblast --headless --frames 1 --dump -")
 env = dict(os.environ, SDL_RENDER_DRIVER="software", SDL_AUDIODRIVER="dummy")
 try:
-    window = subprocess.run(["xvfb-run", "-a", "python3", "-c", window_script, str(launches),
-                             save_dir("window"), game, "--data", data, "--frames", "1"],
-                            check=True, capture_output=True, text=True, env=env)
-    window_ms = float(window.stdout.strip().splitlines()[-1])
-    row("start-up software window (title, 1 frame)", "%.0f ms (median of %d)"
-        % (window_ms, launches), "< 150 ms", window_ms < 150.0,
-        "xvfb-run, SDL_RENDER_DRIVER=software stratoblast --frames 1")
+    window_ms, window_exit_ms = startup(
+        ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset"], [], "window", env)
+    row("start-up software window (title, first frame shown)",
+        "%.0f ms (median of %d; %.0f ms to exit)" % (window_ms, launches, window_exit_ms),
+        "< 150 ms", window_ms < 150.0,
+        "xvfb-run, SDL_RENDER_DRIVER=software stratoblast --frames 1 --dump -")
 except (OSError, subprocess.CalledProcessError) as error:
     row("start-up software window", "not measured (%s)" % error, "< 150 ms", False, "xvfb-run")
 
