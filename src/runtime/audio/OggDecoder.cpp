@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -45,17 +44,20 @@ AudioClip DecodeOgg(std::span<const unsigned char> bytes) {
     // more than the file could plausibly hold.
     const std::size_t claimed = stb_vorbis_stream_length_in_samples(vorbis.get());
     const std::size_t channels = static_cast<std::size_t>(info.channels);
-    std::vector<std::int16_t> samples;
-    samples.reserve(std::min(claimed, bytes.size() * MaxFramesPerByte) * channels);
-    std::vector<float> block(4096 * channels);
+    // Decoded straight to 16 bits, as the clip keeps them, into the clip's own buffer.
+    constexpr std::size_t BlockFrames = 4096;
+    std::vector<std::int16_t> samples(
+        (std::min(claimed, bytes.size() * MaxFramesPerByte) + BlockFrames) * channels);
+    std::size_t filled = 0;
     for (;;) {
-        const int frames = stb_vorbis_get_samples_float_interleaved(
-            vorbis.get(), info.channels, block.data(), static_cast<int>(block.size()));
+        if (samples.size() - filled < BlockFrames * channels) samples.resize(samples.size() * 2);
+        const int frames = stb_vorbis_get_samples_short_interleaved(
+            vorbis.get(), info.channels, samples.data() + filled,
+            static_cast<int>(std::min<std::size_t>(samples.size() - filled, INT_MAX)));
         if (frames <= 0) break;
-        std::transform(block.begin(),
-                       block.begin() + static_cast<std::ptrdiff_t>(frames) * info.channels,
-                       std::back_inserter(samples), AudioClip::ToPcm16);
+        filled += static_cast<std::size_t>(frames) * channels;
     }
+    samples.resize(filled);
     return AudioClip::FromPcm16(std::move(samples), info.channels,
                                 static_cast<int>(info.sample_rate));
 }
