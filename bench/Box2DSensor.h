@@ -28,4 +28,28 @@ inline b2Body* CreateSensorBody(b2World& world, bool listens, bool box, float ra
     return created;
 }
 
+/// A world without gravity, sleep or continuous collision, counting the begins it reports.
+class SensorWorld {
+public:
+    SensorWorld() : _world(b2Vec2(0.0f, 0.0f)) {
+        _world.SetContactListener(&_listener);
+        _world.SetAllowSleeping(false);
+        _world.SetContinuousPhysics(false);
+    }
+    SensorWorld(const SensorWorld&) = delete;
+    SensorWorld& operator=(const SensorWorld&) = delete;
+
+    b2World& World() { return _world; }
+    long Begins() const { return _listener.begins; }
+
+private:
+    struct CountingListener final : b2ContactListener {
+        void BeginContact(b2Contact*) override { ++begins; }
+        long begins = 0;
+    };
+
+    CountingListener _listener;
+    b2World _world;
+};
+
 }  // namespace bench

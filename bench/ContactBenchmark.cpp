@@ -136,22 +136,12 @@ private:
     std::vector<rt::SceneObject*> _objects;
 };
 
-class CountingListener final : public b2ContactListener {
-public:
-    void BeginContact(b2Contact*) override { ++begins; }
-
-    long begins = 0;
-};
-
 class Box2DSide {
 public:
-    explicit Box2DSide(const Field& field) : _world(b2Vec2(0.0f, 0.0f)) {
-        _world.SetContactListener(&_listener);
-        _world.SetAllowSleeping(false);
-        _world.SetContinuousPhysics(false);
+    explicit Box2DSide(const Field& field) {
         for (const Mover& m : field.Movers()) {
-            _bodies.push_back(
-                bench::CreateSensorBody(_world, m.listens, m.box, m.radius, m.halfX, m.halfY));
+            _bodies.push_back(bench::CreateSensorBody(_sensors.World(), m.listens, m.box, m.radius,
+                                                      m.halfX, m.halfY));
         }
     }
 
@@ -161,14 +151,13 @@ public:
             _bodies[i]->SetTransform(b2Vec2(movers[i].x, movers[i].y),
                                      movers[i].degrees * (b2_pi / 180.0f));
         }
-        _world.Step(kStep, 1, 1);
+        _sensors.World().Step(kStep, 1, 1);
     }
 
-    long Begins() const { return _listener.begins; }
+    long Begins() const { return _sensors.Begins(); }
 
 private:
-    CountingListener _listener;
-    b2World _world;
+    bench::SensorWorld _sensors;
     std::vector<b2Body*> _bodies;
 };
 

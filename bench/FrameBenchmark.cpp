@@ -155,22 +155,9 @@ private:
     std::unordered_map<std::uint64_t, rt::SceneObject*> _objects;
 };
 
-class CountingListener final : public b2ContactListener {
-public:
-    void BeginContact(b2Contact*) override { ++begins; }
-
-    long begins = 0;
-};
-
-/// As in ContactBenchmark.cpp: sensors, listeners dynamic, all else static.
+/// The moment's shapes as Box2D sensors (Box2DSensor.h), made and removed as they come and go.
 class Box2DSide {
 public:
-    Box2DSide() : _world(b2Vec2(0.0f, 0.0f)) {
-        _world.SetContactListener(&_listener);
-        _world.SetAllowSleeping(false);
-        _world.SetContinuousPhysics(false);
-    }
-
     double Step(const std::vector<bench::ShapeSample>& shapes) {
         std::unordered_set<std::uint64_t> seen;
         for (const bench::ShapeSample& s : shapes) {
@@ -179,7 +166,7 @@ public:
         }
         std::erase_if(_bodies, [&](const auto& entry) {
             if (seen.contains(entry.first)) return false;
-            _world.DestroyBody(entry.second);
+            _sensors.World().DestroyBody(entry.second);
             return true;
         });
 
@@ -187,19 +174,19 @@ public:
         for (const bench::ShapeSample& s : shapes) {
             _bodies[s.serial]->SetTransform(b2Vec2(s.x, s.y), s.degrees * (b2_pi / 180.0f));
         }
-        _world.Step(static_cast<float>(FrameBudget), 1, 1);
+        _sensors.World().Step(static_cast<float>(FrameBudget), 1, 1);
         return Seconds(start);
     }
 
-    long Begins() const { return _listener.begins; }
+    long Begins() const { return _sensors.Begins(); }
 
 private:
     b2Body* Create(const bench::ShapeSample& s) {
-        return bench::CreateSensorBody(_world, s.listens, s.box, s.radius, s.halfX, s.halfY);
+        return bench::CreateSensorBody(_sensors.World(), s.listens, s.box, s.radius, s.halfX,
+                                       s.halfY);
     }
 
-    CountingListener _listener;
-    b2World _world;
+    bench::SensorWorld _sensors;
     std::unordered_map<std::uint64_t, b2Body*> _bodies;
 };
 
