@@ -41,7 +41,7 @@ void Boss2Controller::Attack() {
             }
             break;
         case AttackStatus::ShootPreliminary:
-            if (WaveCannonStream::Warn(_delta, deltaTime)) {
+            if (WaveCannonStream::Warn(Runtime(), _delta, deltaTime)) {
                 _attackStatus = AttackStatus::ShootWaveCannon;
             }
             break;

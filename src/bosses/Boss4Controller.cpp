@@ -40,7 +40,7 @@ void Boss4Controller::Attack() {
             }
             break;
         case AttackStatus::ShootPreliminary:
-            if (PlasmaCannonBurst::Warn(_delta, deltaTime)) {
+            if (PlasmaCannonBurst::Warn(Runtime(), _delta, deltaTime)) {
                 _attackStatus = AttackStatus::ShootPlasmaCannon;
             }
             break;

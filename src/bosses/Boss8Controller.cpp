@@ -48,7 +48,7 @@ void Boss8Controller::Attack() {
             if (!Wait(WaitTime)) DrawWeapon();
             break;
         case AttackStatus::ShootPlasmaPreliminary:
-            if (PlasmaCannonBurst::Warn(_delta, deltaTime)) {
+            if (PlasmaCannonBurst::Warn(Runtime(), _delta, deltaTime)) {
                 _attackStatus = AttackStatus::ShootPlasmaCannon;
             }
             break;
@@ -60,7 +60,7 @@ void Boss8Controller::Attack() {
             if (!Wait(ShootPlasmaWaitTime)) _attackStatus = AttackStatus::Move;
             break;
         case AttackStatus::ShootWavePreliminary:
-            if (WaveCannonStream::Warn(_delta, deltaTime)) {
+            if (WaveCannonStream::Warn(Runtime(), _delta, deltaTime)) {
                 _attackStatus = AttackStatus::ShootWaveCannon;
             }
             break;

@@ -44,8 +44,9 @@ void PlasmaCannonBurst::InstantiatePlasmaCannonPreliminary(rt::SceneObject& boss
     InstantiatePairBelow(boss, _plasmaCannonPreliminaryTemplate, PreliminaryOffset);
 }
 
-bool PlasmaCannonBurst::Warn(float& delta, float deltaTime) {
-    return WarningEnds(delta, deltaTime, WarningTime, AudioManager::SoundEffect::PlasmaCannon);
+bool PlasmaCannonBurst::Warn(rt::Services& runtime, float& delta, float deltaTime) {
+    return WarningEnds(runtime, delta, deltaTime, WarningTime,
+                       AudioManager::SoundEffect::PlasmaCannon);
 }
 
 void PlasmaCannonBurst::Start() {

@@ -8,6 +8,7 @@
 namespace rt {
 class FieldVisitor;
 class SceneObject;
+struct Services;
 }  // namespace rt
 
 namespace game {
@@ -33,7 +34,7 @@ public:
     void InstantiatePlasmaCannonPreliminary(rt::SceneObject& boss) const;
     /// One frame of the warning timed by the boss's `delta`: true on the frame it ends,
     /// when the plasma cannon sounds.
-    static bool Warn(float& delta, float deltaTime);
+    static bool Warn(rt::Services& runtime, float& delta, float deltaTime);
     /// Starts a burst whose first row comes with this frame's Progress; a running burst
     /// goes on unchanged.
     void Start();

@@ -24,8 +24,9 @@ void WaveCannonStream::InstantiateWaveCannonPreliminary(rt::SceneObject& boss) c
     InstantiatePairBelow(boss, _waveCannonPreliminaryTemplate, _offsets.preliminary);
 }
 
-bool WaveCannonStream::Warn(float& delta, float deltaTime) {
-    return WarningEnds(delta, deltaTime, WarningTime, AudioManager::SoundEffect::WaveCannon);
+bool WaveCannonStream::Warn(rt::Services& runtime, float& delta, float deltaTime) {
+    return WarningEnds(runtime, delta, deltaTime, WarningTime,
+                       AudioManager::SoundEffect::WaveCannon);
 }
 
 void WaveCannonStream::Start() {

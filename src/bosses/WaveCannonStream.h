@@ -9,6 +9,7 @@
 namespace rt {
 class FieldVisitor;
 class SceneObject;
+struct Services;
 }  // namespace rt
 
 namespace game {
@@ -44,7 +45,7 @@ public:
     void InstantiateWaveCannonPreliminary(rt::SceneObject& boss) const;
     /// One frame of the warning timed by the boss's `delta`: true on the frame it ends,
     /// when the wave cannon sounds.
-    static bool Warn(float& delta, float deltaTime);
+    static bool Warn(rt::Services& runtime, float& delta, float deltaTime);
     /// Starts a stream whose first pair comes with this frame's Progress; a running stream
     /// goes on unchanged.
     void Start();

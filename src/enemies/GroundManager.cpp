@@ -16,13 +16,13 @@ void GroundManager::VisitFields(rt::FieldVisitor& v) {
 }
 
 void GroundManager::Begin() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(_musicNo);
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Play(_musicNo);
 }
 
 void GroundManager::Tick() {
     rt::SceneObject& ground = Object();
     // Set afresh each frame, so the shift follows the ship and never accumulates.
-    const float shipX = GameManager::Instance()->Player()->LocalPosition().x;
+    const float shipX = GameManager::Instance(Runtime())->Player()->LocalPosition().x;
     ground.SetLocalPosition({-(shipX * _widthRate), ground.LocalPosition().y, 0.0f});
     ground.Translate({0.0f, -_speed * Runtime().clock.DeltaTime(), 0.0f});
 
@@ -31,7 +31,7 @@ void GroundManager::Tick() {
         OwnerScene().Destroy(*ground.Parent());
         return;
     }
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager* audio = AudioManager::Instance(Runtime());
     if (audio == nullptr) return;
     // Repeated every frame in its band: the audio manager takes only the first fade-out,
     // and the boss music only once the fade has ended.

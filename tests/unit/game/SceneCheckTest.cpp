@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "GameFixture.h"
-#include "runtime/audio/ClipLibrary.h"
+#include "game/GameRegistration.h"
 #include "runtime/data/DataError.h"
 
 namespace gametest {
@@ -15,7 +15,7 @@ class SceneCheckTest : public GameFixture {};
 
 TEST_F(SceneCheckTest, AMissingShipSkyStageOrBackgroundIsRefusedAtLoad) {
     try {
-        loader->LoadScene(scene, "Broken");
+        world.LoadScene("Broken");
         FAIL() << "the scene loaded";
     } catch (const rt::DataError& error) {
         std::vector<std::string> messages;
@@ -32,13 +32,13 @@ TEST_F(SceneCheckTest, AMissingShipSkyStageOrBackgroundIsRefusedAtLoad) {
 }
 
 TEST_F(SceneCheckTest, TheGamesOwnSceneAndTheTestSceneAreAccepted) {
-    EXPECT_NO_THROW(loader->LoadScene(scene, "Game"));
+    EXPECT_NO_THROW(world.LoadScene("Game"));
     // The shipped scene names its sounds, so its check decodes them like the game does.
-    rt::ClipLibrary clips(STRATOBLAST_TEST_DIR "/../assets/sounds");
-    rt::DataLoader shipped(registry, services, STRATOBLAST_TEST_DIR "/../data",
-                           [&clips](const std::string& name) { return clips.Load(name); });
-    const std::vector<rt::DataProblem> problems = shipped.CheckAll();
-    for (const rt::DataProblem& problem : problems) ADD_FAILURE() << problem.ToString();
+    rt::WorldSettings game;
+    game.dataFolder = STRATOBLAST_TEST_DIR "/../data";
+    game.registerGame = game::RegisterGame;
+    rt::World shipped(game);
+    for (const std::string& problem : shipped.CheckData()) ADD_FAILURE() << problem;
 }
 
 }  // namespace

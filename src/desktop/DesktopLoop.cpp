@@ -1,11 +1,10 @@
-#include "app/DesktopLoop.h"
+#include "desktop/DesktopLoop.h"
 
 #include <SDL.h>
 
 #include <future>
 #include <optional>
 
-#include "app/FrameRenderer.h"
 #include "app/Screenshots.h"
 #include "app/Session.h"
 #include "runtime/audio/VirtualAudioDevice.h"
@@ -15,6 +14,7 @@
 #include "runtime/platform/sdl/SdlPlatform.h"
 #include "runtime/platform/sdl/SdlRenderDevice.h"
 #include "runtime/render/PixelImage.h"
+#include "runtime/world/WorldRenderer.h"
 
 namespace app {
 namespace {
@@ -56,9 +56,9 @@ private:
 /// Reads the atlas image on a thread of its own while the window opens and the game loads
 /// its data, which take about as long. When the data cannot name the atlas, nothing is read:
 /// the start reports that with whatever else is wrong.
-std::future<rt::PixelImage> ReadAtlasMeanwhile(Session& session) {
+std::future<rt::PixelImage> ReadAtlasMeanwhile(rt::World& world) {
     try {
-        const rt::SpriteAtlas& atlas = session.Atlas();
+        const rt::SpriteAtlas& atlas = world.Atlas();
         return std::async(std::launch::async, [&atlas] { return atlas.LoadPixels(); });
     } catch (const rt::DataError&) {
         return {};
@@ -67,10 +67,11 @@ std::future<rt::PixelImage> ReadAtlasMeanwhile(Session& session) {
 
 }  // namespace
 
-int RunDesktop(Session& session, const Options& options) {
-    std::future<rt::PixelImage> atlasPixels = ReadAtlasMeanwhile(session);
-    rt::SdlPlatform platform(session.Runtime().events, {"Stratoblast", options.windowWidth,
-                                                        options.windowHeight, options.fullScreen});
+int RunDesktop(Session& session, const Options& options, const GameEntry& game) {
+    rt::World& world = session.World();
+    std::future<rt::PixelImage> atlasPixels = ReadAtlasMeanwhile(world);
+    rt::SdlPlatform platform(world.Runtime().events, {game.title, options.windowWidth,
+                                                      options.windowHeight, options.fullScreen});
     session.Start(platform);
     // With --audio-out the sound goes to the file, mixed by frame time, not to a sound card.
     std::optional<rt::WavWriter> audioOut;
@@ -78,44 +79,32 @@ int RunDesktop(Session& session, const Options& options) {
     std::optional<rt::SdlAudioDevice> speaker;
     if (!options.audioOut.empty()) {
         audioOut.emplace(options.audioOut);
-        recorder.emplace(session.Mixer(), &*audioOut);
+        world.SetAudioOutput(&recorder.emplace(world.Sound(), &*audioOut));
     } else {
-        speaker.emplace(session.Mixer());
+        world.SetAudioOutput(&speaker.emplace(world.Sound()));
     }
-    const rt::Vec2 size = session.RenderSize();
-    const rt::SpriteAtlas& atlas = session.Atlas();
+    const rt::Vec2 size = world.RenderSize();
+    const rt::SpriteAtlas& atlas = world.Atlas();
     rt::SdlRenderDevice device(platform.Window(), atlas,
                                atlasPixels.valid() ? atlasPixels.get() : atlas.LoadPixels(),
                                static_cast<int>(size.x), static_cast<int>(size.y));
-    FrameRenderer renderer(device);
+    rt::WorldRenderer renderer(device);
     Screenshots screenshots(options.screenshots);
 
-    const rt::Clock& clock = session.Runtime().clock;
     // Without vsync frames are paced to about this rate instead.
     FramePacer pacer(1.0 / 120.0);
-    for (long long frame = 0;;) {
+    for (;;) {
         const double elapsed = pacer.NextFrame();
-        platform.PollEvents(session.Runtime().input);
-        if (platform.QuitRequested()) break;
-        const bool paused = platform.Paused();
-        if (speaker) speaker->Pause(paused);
-        session.SetPaused(paused);
-        if (paused) {
-            renderer.Render(session);
-            device.Present();
-            continue;
-        }
-        session.AdvanceClock(options.dt.value_or(elapsed));
-        const bool last = session.FinishFrame(frame);
-        if (speaker) speaker->Advance(clock.UnscaledDeltaTime());
-        if (recorder) recorder->Advance(clock.UnscaledDeltaTime());
-        session.UpdateAds(clock.UnscaledDeltaTime());
-        renderer.Render(session);
+        const rt::World::StepResult result = session.Step(options.dt.value_or(elapsed));
+        if (result == rt::World::StepResult::Quit) break;
+        renderer.Render(world);
         device.Present();
-        screenshots.Take(frame, session, renderer);
-        session.Dump(frame, last);
+        // While paused the frame shows the pause notice and nothing of the game moves.
+        if (result == rt::World::StepResult::Paused) continue;
+        const bool last = session.LastFrameRan();
+        screenshots.Take(world.FrameCount() - 1, world, renderer);
+        session.Dump(last);
         if (last) break;
-        ++frame;
     }
     return 0;
 }
