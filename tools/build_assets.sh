@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds the sprite atlases from our own sources: draws the sprites, draws the font,
-# and packs each sprites folder into the atlas.png and atlas.json beside it.
+# and packs each sprites folder into the atlas.png and atlas.json beside it; then draws the
+# desktop icon in its sizes into dist/icons.
 #   tools/build_assets.sh            (builds the tools in build/release)
 #   BUILD_DIR=build/mine tools/build_assets.sh
 #   tools/build_assets.sh OUT        (writes under OUT instead of the repository)
@@ -37,3 +38,6 @@ mkdir -p "$fixture"
 "$sprite_maker" "$fixture/sprites" --set fixture
 "$atlas_packer" "$fixture/sprites" "$fixture"
 
+# The desktop icon, from the ship's own recipe.
+rm -rf "$out/dist/icons"
+"$sprite_maker" "$out/dist/icons" --set icon

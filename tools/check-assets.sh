@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds every generated asset into a scratch folder with the makers in tools/ and fails
 # on any byte that differs from the repository's files: the atlases with their sprites and
-# glyphs, the sound effects, the demo and test clips, the music, and the scenery and stage
+# glyphs, the desktop icons, the sound effects, the demo and test clips, the music, and the scenery and stage
 # templates. A file the makers no longer make counts as a difference too.
 #   tools/check-assets.sh            (builds the makers in build/release)
 #   BUILD_DIR=build/ci tools/check-assets.sh
@@ -26,11 +26,12 @@ quietly "$top/tools/make_music.sh" "$out"
 quietly python3 "$top/tools/make_grounds.py" "$out"
 quietly python3 "$top/tools/make_stages.py" "$out"
 
-# The makers own assets/ (but for the music's scores) and the fixture's assets whole; among
-# the templates they write only some, beside the hand-made ones.
+# The makers own assets/ (but for the music's scores), the fixture's assets and the icons
+# whole; among the templates they write only some, beside the hand-made ones.
 status=0
 diff -rq --exclude=music "$top/assets" "$out/assets" || status=1
 diff -rq "$top/tests/fixture/assets" "$out/tests/fixture/assets" || status=1
+diff -rq "$top/dist/icons" "$out/dist/icons" || status=1
 for template in "$out"/data/templates/*.json; do
     cmp -s "$template" "$top/data/templates/$(basename "$template")" ||
         { echo "data/templates/$(basename "$template") differs" && status=1; }

@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
     sox
     xvfb xauth xdotool imagemagick xdg-utils
+    desktop-file-utils appstream groff-base
 )
 
 missing=()
