@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/DataFolder.h"
 #include "runtime/core/Log.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/RecordStore.h"
@@ -9,20 +10,10 @@ namespace {
 
 constexpr rt::Input::FingerId PointerFinger = 0;
 
-std::filesystem::path DefaultDataFolder(const std::string& name) {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const auto installed = executable.parent_path().parent_path() / "share" / name / "data";
-        if (std::filesystem::is_directory(installed, error)) return installed;
-    }
-    return STRATOBLAST_SOURCE_DATA;
-}
-
 rt::WorldSettings SettingsOf(const Options& options, const GameEntry& game) {
     rt::WorldSettings settings;
     settings.dataFolder =
-        options.dataFolder.empty() ? DefaultDataFolder(game.name) : options.dataFolder;
+        options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
     settings.registerGame = game.registerBehaviours;
     settings.registerHitTesters = game.registerHitTesters;
     return settings;

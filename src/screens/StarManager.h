@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "runtime/scene/Services.h"
 #include "screens/StarField.h"
 
 namespace game {
@@ -12,6 +13,13 @@ namespace game {
 class StarManager final : public StarField {
 public:
     static constexpr std::array<float, Layers> Speeds = {3.5f, 3.0f, 2.5f};
+
+    /// The field whose Init ran last in the world of `runtime`: the game scene's.
+    static StarManager* Instance(rt::Services& runtime) {
+        return runtime.instances.Get<rt::Ref<StarManager>>().Get();
+    }
+
+    void Init() override { Runtime().instances.Get<rt::Ref<StarManager>>() = this; }
 
 protected:
     std::span<const float, Layers> LayerSpeeds() const override { return Speeds; }
