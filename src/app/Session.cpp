@@ -12,8 +12,7 @@ constexpr rt::Input::FingerId PointerFinger = 0;
 
 rt::WorldSettings SettingsOf(const Options& options, const GameEntry& game) {
     rt::WorldSettings settings;
-    settings.dataFolder =
-        options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+    settings.dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
     settings.registerGame = game.registerBehaviours;
     settings.registerHitTesters = game.registerHitTesters;
     return settings;

@@ -45,7 +45,8 @@ void PlasmaCannonBurst::InstantiatePreliminary(rt::SceneObject& boss) const {
 }
 
 bool PlasmaCannonBurst::Warn(rt::Services& runtime, float& delta, float deltaTime) const {
-    return WarningEnds(runtime, delta, deltaTime, WarningTime, AudioManager::SoundEffect::PlasmaCannon);
+    return WarningEnds(runtime, delta, deltaTime, WarningTime,
+                       AudioManager::SoundEffect::PlasmaCannon);
 }
 
 void PlasmaCannonBurst::Start() {

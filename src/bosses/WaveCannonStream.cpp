@@ -25,7 +25,8 @@ void WaveCannonStream::InstantiatePreliminary(rt::SceneObject& boss) const {
 }
 
 bool WaveCannonStream::Warn(rt::Services& runtime, float& delta, float deltaTime) const {
-    return WarningEnds(runtime, delta, deltaTime, WarningTime, AudioManager::SoundEffect::WaveCannon);
+    return WarningEnds(runtime, delta, deltaTime, WarningTime,
+                       AudioManager::SoundEffect::WaveCannon);
 }
 
 void WaveCannonStream::Start() {

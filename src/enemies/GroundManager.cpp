@@ -19,7 +19,8 @@ void GroundManager::VisitFields(rt::FieldVisitor& v) {
 
 void GroundManager::Begin() {
     if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Play(_musicNo);
-    if (StarManager* stars = StarManager::Instance(Runtime())) stars->SetBrightness(_starBrightness);
+    if (StarManager* stars = StarManager::Instance(Runtime()))
+        stars->SetBrightness(_starBrightness);
 }
 
 void GroundManager::Tick() {
