@@ -78,13 +78,11 @@ TEST_F(SceneCheckTest, TheShippedDataRefusesToLeaveOutWhatTheGameFollowsWithoutL
         std::ofstream(file) << text.replace(at, std::string(c.from).size(), c.to);
     }
     // The two scenes reach every edited file between them.
-    rt::DataLoader copy(registry, services, root / "data",
-                        [](const std::string&) { return SilentClip(); });
+    rt::World copy(WorldOver(root / "data"));
     std::vector<rt::DataProblem> problems;
     for (const char* name : {"GameScene", "TitleScene"}) {
-        rt::Scene checked(services, rt::Scene::Role::TemplateStore);
         try {
-            copy.LoadScene(checked, name);
+            copy.LoadScene(name);
             ADD_FAILURE() << name << " loaded";
         } catch (const rt::DataError& error) {
             problems.insert(problems.end(), error.problems.begin(), error.problems.end());
