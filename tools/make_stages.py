@@ -2,6 +2,7 @@
 """Writes the eight stage templates of the game scene into data/templates/.
 
     python3 tools/make_stages.py            (from anywhere; writes into the repository)
+    python3 tools/make_stages.py OUT        (writes OUT/data/templates/ instead)
 
 Each stage has its own course, a timetable of phrases: a phrase is a small reusable figure
 of waves, turrets or pylons (a column of fliers, a pincer from both sides, a battery of
@@ -26,7 +27,12 @@ before the stage content is removed at 530. The whole course must have come on s
 before the fade, and a quiet stretch before the boss lets the last wave clear.
 
 Music numbers: stages 1-2 play music 0, 3-4 music 2, 5-6 music 3, 7-8 music 4; the boss
-music is 1, and 5 for the last boss. The script checks that the game scene's AudioManager
+music is 1, and 5 for the last boss.
+
+The star field scrolls over every ground. Over the lit grounds (grass, desert, sea, snow,
+city, the metal base) it shows at LIT_GROUND_STARS of its strength, so that its sparkles
+are not taken for bullets at a glance; over the grounds of open space (stages 6 and 8) at
+full strength. The script checks that the game scene's AudioManager
 holds a clip for every number a stage asks for.
 
 StageN.json holds: the Ground object with its GroundManager (speed, sideways rate, stage
@@ -39,6 +45,7 @@ The standard library is all it needs.
 
 import json
 import pathlib
+import sys
 from typing import NamedTuple
 
 FRONT_LINE = 7.5  # GameManager.BorderY: fronts and sides attach here
@@ -56,6 +63,8 @@ WIDTH_RATE = 0.7  # keeps the ground's edge off screen over the ship's whole mov
 TURRET_REACH = 5.5  # turrets stay where the ship, at most 3.5 from the middle, gets under
 PYLON_SHADOW = 2.0  # a pylon this near a turret's x would stop the shots aimed up at it
 SCREEN_HEIGHT = 15  # world units from the bottom border to the top one
+LIT_GROUND_STARS = 0.35  # GroundManager._starBrightness over a lit ground
+SPACE_STAGES = {6, 8}  # grounds of open space, under the star field at full strength
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
 
@@ -631,6 +640,7 @@ def stage_template(stage):
             "_widthRate": WIDTH_RATE,
             "_musicNo": stage.music,
             "_bossMusicNo": stage.boss_music,
+            "_starBrightness": 1.0 if stage.number in SPACE_STAGES else LIT_GROUND_STARS,
         },
     }
     ground_object = {"name": "Ground", "behaviours": [manager], "children": children}
@@ -699,7 +709,8 @@ def main():
     clips = music_clip_count()
     for stage in STAGES:
         check_course(stage, clips)
-    folder = REPO / "data" / "templates"
+    folder = (pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else REPO) / "data" / "templates"
+    folder.mkdir(parents=True, exist_ok=True)
     for stage in STAGES:
         write_template(folder, f"Stage{stage.number}", stage_template(stage))
 
