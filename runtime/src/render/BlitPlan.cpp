@@ -2,11 +2,11 @@
 
 // Each step below follows a named piece of SDL 2.26's software renderer: the batch's
 // vertices as the window handed them to SDL_RenderGeometry (scaled to the frame and rounded
-// to whole pixels, upright mirrored quads from mirrored copies), SDL_SW_RenderGeometryRaw (triangle pairs to rectangles), SDL_RenderCopyF,
-// SDL_RenderCopyExF and SDL_RenderFillRectF with the software renderer's command queue
-// (float to int by truncation), SW_RunCommandQueue's copy (scaled, clipped through a
-// temporary surface, or one to one), SW_RenderCopyEx (scale, then mirror), and
-// SDL_SW_BlitTriangle's set-up.
+// to whole pixels, upright mirrored quads from mirrored copies), SDL_SW_RenderGeometryRaw
+// (triangle pairs to rectangles), SDL_RenderCopyF, SDL_RenderCopyExF and SDL_RenderFillRectF
+// with the software renderer's command queue (float to int by truncation),
+// SW_RunCommandQueue's copy (scaled, clipped through a temporary surface, or one to one),
+// SW_RenderCopyEx (scale, then mirror), and SDL_SW_BlitTriangle's set-up.
 
 #include <algorithm>
 #include <cmath>
