@@ -14,6 +14,7 @@
 #include "player/PlayerController.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/data/JsonFieldWriter.h"
+#include "runtime/store/RecordStore.h"
 #include "screens/SelectManager.h"
 
 namespace bench {
@@ -93,6 +94,8 @@ HeavyMoment::HeavyMoment(int scale) : _saveDir(FreshSaveDir()), _world(ShippedGa
 
 HeavyMoment::~HeavyMoment() {
     _scene.Clear();
+    // The folder goes before the world: its records' commits must have ended.
+    _world.Runtime().records->Flush();
     std::filesystem::remove_all(_saveDir);
 }
 

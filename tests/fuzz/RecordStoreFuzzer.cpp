@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int next = store.GetInt("highScore", 0) == 7 ? 8 : 7;
         store.SetInt("highScore", next);
         expected["highScore"] = next;
-        fuzz::Require(store.Save(), "a store on disk saves");
+        store.Save();
+        fuzz::Require(store.Flush(), "a store on disk saves");
     }
     const rt::RecordStore reopened(folder);
     fuzz::Require(reopened.Saved() == expected, "a reopened store holds what was saved");

@@ -1,6 +1,6 @@
 // The crash test's saver: opens the record store in the folder it is given and saves
 // COUNT times in a row, each save numbered one past what the store holds. A save's number
-// goes to stdout only once Save has committed it, so the test killing this program knows
+// goes to stdout only once its commit has ended, so the test killing this program knows
 // which saves must survive.
 
 #include <unistd.h>
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < crashsaves::RecordCount; ++i) {
             store.SetInt(crashsaves::RecordKey(i), save);
         }
-        if (!store.Save()) return 1;
+        store.Save();
+        if (!store.Flush()) return 1;
         // One write per line, unbuffered, so a kill never leaves half a number.
         const std::string line = std::to_string(save) + "\n";
         if (write(STDOUT_FILENO, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {

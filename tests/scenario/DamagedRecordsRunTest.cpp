@@ -62,7 +62,8 @@ TEST(DamagedRecordsRun, AnUnreadableStoreIsMovedAsideAndTheGameStartsWithDefault
         rt::RecordStore store(save);
         store.SetInt("HighScoreNormal", 12345);
         store.SetInt("ClearStageNormal", 4);
-        ASSERT_TRUE(store.Save());
+        store.Save();
+        ASSERT_TRUE(store.Flush());
     }
     ProcessResult run;
     ASSERT_EQ(RecordsAtLaunch(save, run),

@@ -40,8 +40,8 @@ std::vector<float> LeftChannel(const rt::AudioClip& clip) {
 
 TEST(StageMusicSeam, TheStageLoopFollowsItsIntroAtTheExactSample) {
     rt::ClipLibrary clips(Sounds);
-    const std::vector<float> intro = LeftChannel(*clips.Load("game/bgm0_intro"));
-    const std::vector<float> loop = LeftChannel(*clips.Load("game/bgm0_loop"));
+    const std::vector<float> intro = LeftChannel(*clips.LoadDecoded("game/bgm0_intro"));
+    const std::vector<float> loop = LeftChannel(*clips.LoadDecoded("game/bgm0_loop"));
     const std::size_t seam = intro.size();
     ASSERT_GT(seam, 9600u);
 

@@ -58,6 +58,8 @@ rt::WorldSettings GameFixture::WorldOver(const std::filesystem::path& folder) {
 
 GameFixture::~GameFixture() {
     scene.Clear();
+    // The folder goes before the world: its records' commits must have ended.
+    records->Flush();
     std::filesystem::remove_all(saveDir);
 }
 

@@ -7,6 +7,7 @@
 #include "game/GameRegistration.h"
 #include "player/PlayerController.h"
 #include "runtime/render/RenderDevice.h"
+#include "runtime/store/RecordStore.h"
 #include "runtime/world/World.h"
 #include "runtime/world/WorldRenderer.h"
 #include "screens/SelectManager.h"
@@ -59,7 +60,11 @@ struct PlayedGame::State {
         world.Launch(scene);
         keeper.size = world.RenderSize();
     }
-    ~State() { std::filesystem::remove_all(save); }
+    ~State() {
+        // The folder goes before the world: its records' commits must have ended.
+        world.Runtime().records->Flush();
+        std::filesystem::remove_all(save);
+    }
 
     std::filesystem::path save;
     rt::World world;

@@ -36,7 +36,54 @@ AudioClip::AudioClip(std::span<const float> stereo)
     : AudioClip(FromSamples(stereo, 2, SampleRate)) {}
 
 AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels)
-    : _samples(std::move(samples)), _channels(static_cast<std::size_t>(channels)) {}
+    : _samples(std::move(samples)),
+      _channels(static_cast<std::size_t>(channels)),
+      _frames(_samples.size() / _channels) {}
+
+AudioClip::~AudioClip() = default;
+
+std::shared_ptr<const AudioClip> AudioClip::Later(std::size_t frames, int channels,
+                                                  Deliverer deliver) {
+    CheckFormat(channels, SampleRate);
+    auto clip = std::make_shared<AudioClip>();
+    clip->_channels = static_cast<std::size_t>(channels);
+    clip->_frames = frames;
+    clip->_later = std::make_unique<Delivery>();
+    clip->_later->deliver = std::move(deliver);
+    return clip;
+}
+
+void AudioClip::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip || !clip->_later || clip->_later->asked.exchange(true)) return;
+    // Made `Later` by this class, never as a const object: only its delivery is written.
+    clip->_later->deliver(std::const_pointer_cast<AudioClip>(clip));
+}
+
+void AudioClip::AwaitFrames(std::size_t frames) const {
+    if (!_later) return;
+    frames = std::min(frames, _frames);
+    for (std::size_t ready = ReadyFrames(); ready < frames; ready = ReadyFrames()) {
+        _later->ready.wait(ready, std::memory_order_acquire);
+    }
+}
+
+std::span<const std::int16_t> AudioClip::Pcm() const {
+    const std::size_t ready = ReadyFrames();
+    if (ready == 0) return {};
+    return {_samples.data(), ready * _channels};
+}
+
+std::span<std::int16_t> AudioClip::Storage() {
+    if (_samples.empty()) _samples.resize(_frames * _channels);
+    return _samples;
+}
+
+void AudioClip::MarkReady(std::size_t frames) {
+    if (!_later) return;
+    Storage();
+    _later->ready.store(std::min(frames, _frames), std::memory_order_release);
+    _later->ready.notify_all();
+}
 
 void AudioClip::CheckFormat(int channels, int sampleRate) {
     if (channels != 1 && channels != 2) {

@@ -1,6 +1,8 @@
 #include "runtime/audio/AudioSource.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "runtime/reflect/FieldVisitor.h"
 #include "runtime/reflect/Registry.h"
@@ -106,23 +108,17 @@ void RegisterAudioComponents(Registry& registry) {
     registry.AddComponent<AudioSource>("AudioSource");
 }
 
-namespace {
-
-template <class F>
-void ForEachSource(Scene& scene, F&& f) {
-    scene.ForEachObject([&](SceneObject& object) {
-        for (const auto& component : object.Components()) {
-            if (auto* source = dynamic_cast<AudioSource*>(component.get())) f(object, *source);
-        }
-    });
-}
-
-}  // namespace
-
 void StartPlayOnLoad(Scene& scene) {
-    ForEachSource(scene, [&](SceneObject& object, AudioSource& source) {
-        if (source.PlayOnLoad() && object.ActiveInHierarchy()) source.Play();
+    std::vector<std::pair<SceneObject*, AudioSource*>> sources;
+    scene.ForEachComponent<AudioSource>([&sources](SceneObject& object, AudioSource& source) {
+        if (source.PlayOnLoad() && object.ActiveInHierarchy())
+            sources.emplace_back(&object, &source);
     });
+    // In the order of the scene's file, so that voices are handed out as they always were.
+    std::sort(sources.begin(), sources.end(), [&scene](const auto& a, const auto& b) {
+        return scene.InTreeOrder(*a.first, *a.second, *b.first, *b.second);
+    });
+    for (const auto& [object, source] : sources) source->Play();
 }
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 
 #include "audio/OggDecoder.h"
 #include "audio/WavDecoder.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/RegularFile.h"
 
 namespace rt {
@@ -35,11 +36,29 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, error);
 }
 
+std::span<const unsigned char> BytesOf(const std::string& file) {
+    return {reinterpret_cast<const unsigned char*>(file.data()), file.size()};
+}
+
 }  // namespace
 
-ClipLibrary::ClipLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {}
+/// A piece of music, its file kept until it is decoded.
+struct ClipLibrary::Music {
+    std::filesystem::path path;
+    std::string bytes;
+    OggFormat format;
+    bool decoded = false;  // the decoding thread's
+};
+
+ClipLibrary::ClipLibrary(std::filesystem::path folder, BackgroundWorker::Mode decoding)
+    : _folder(std::move(folder)), _decoder(decoding) {}
+
+ClipLibrary::~ClipLibrary() {
+    _stopping = true;
+}
 
 std::shared_ptr<const AudioClip> ClipLibrary::Load(const std::string& name) {
+    const std::lock_guard lock(_mutex);
     if (const auto it = _clips.find(name); it != _clips.end()) return it->second;
     if (const std::string_view fault = NameFault(name); !fault.empty()) {
         throw std::runtime_error("sound name \"" + name + "\" " + std::string(fault));
@@ -60,16 +79,68 @@ std::shared_ptr<const AudioClip> ClipLibrary::Load(const std::string& name) {
     if (const std::string problem = ReadRegularFile(path, file); !problem.empty()) {
         throw std::runtime_error(path.string() + ": unreadable, " + problem);
     }
-    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(file.data()),
-                                               file.size());
     std::shared_ptr<const AudioClip> clip;
     try {
-        clip = std::make_shared<const AudioClip>(hasWav ? DecodeWav(bytes) : DecodeOgg(bytes));
+        clip = hasWav ? std::make_shared<const AudioClip>(DecodeWav(BytesOf(file)))
+                      : LoadMusic(path, std::move(file));
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(path.string() + ": " + e.what());
     }
     _clips.emplace(name, clip);
     return clip;
+}
+
+std::shared_ptr<const AudioClip> ClipLibrary::LoadMusic(const std::filesystem::path& path,
+                                                        std::string bytes) {
+    auto music = std::make_shared<Music>();
+    music->format = ReadOggFormat(BytesOf(bytes));
+    music->path = path;
+    music->bytes = std::move(bytes);
+    _music.push_back(music);
+    const std::weak_ptr<int> alive = _alive;
+    return AudioClip::Later(music->format.ClipFrames(), music->format.channels,
+                            [this, alive, music](std::shared_ptr<AudioClip> clip) {
+                                if (alive.expired()) {
+                                    clip->MarkReady(clip->Frames());
+                                    return;
+                                }
+                                _decoder.Post([this, music, clip] { Decode(*music, *clip); });
+                            });
+}
+
+void ClipLibrary::Decode(Music& music, AudioClip& clip) {
+    try {
+        DecodeOggInto(BytesOf(music.bytes), music.format, clip, _stopping);
+    } catch (const std::runtime_error& e) {
+        LogWarning(music.path.string() + ": " + e.what() + "; the rest of it is silent");
+    }
+    // Whatever became of it, the clip is done: what was not decoded is silence.
+    clip.MarkReady(clip.Frames());
+    music.decoded = true;
+    music.bytes = std::string();
+}
+
+std::shared_ptr<const AudioClip> ClipLibrary::LoadDecoded(const std::string& name) {
+    std::shared_ptr<const AudioClip> clip = Load(name);
+    AudioClip::Prepare(clip);
+    clip->AwaitFrames(clip->Frames());
+    return clip;
+}
+
+std::vector<std::string> ClipLibrary::DecodeAll() {
+    // What has been played was decoded, and told of its faults, already.
+    _decoder.Wait();
+    const std::lock_guard lock(_mutex);
+    std::vector<std::string> problems;
+    for (const std::shared_ptr<Music>& music : _music) {
+        if (music->decoded) continue;
+        try {
+            DecodeOgg(BytesOf(music->bytes));
+        } catch (const std::runtime_error& e) {
+            problems.push_back(music->path.string() + ": " + e.what());
+        }
+    }
+    return problems;
 }
 
 }  // namespace rt

@@ -60,19 +60,28 @@ void Mixer::Retain(const std::shared_ptr<const AudioClip>& clip) {
     // Clips come from the library's cache, so the set stays as small as the game's sound
     // list; holding them here is what lets voices keep plain pointers.
     _retained.insert(clip);
+    AudioClip::Prepare(clip);
 }
 
 void Mixer::Mix(float* out, std::size_t frames) {
+    MixInto(out, frames, Undecoded::Silent);
+}
+
+void Mixer::Record(float* out, std::size_t frames) {
+    MixInto(out, frames, Undecoded::Await);
+}
+
+void Mixer::MixInto(float* out, std::size_t frames, Undecoded undecoded) {
     std::fill(out, out + frames * Channels, 0.0f);
-    Advance(out, frames);
+    Advance(out, frames, undecoded);
     for (std::size_t i = 0; i < frames * Channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 void Mixer::Skip(std::size_t frames) {
-    Advance(nullptr, frames);
+    Advance(nullptr, frames, Undecoded::Silent);
 }
 
-void Mixer::Advance(float* out, std::size_t frames) {
+void Mixer::Advance(float* out, std::size_t frames, Undecoded undecoded) {
     const std::int64_t now = _mixedFrames.load(std::memory_order_relaxed);
     {
         const std::lock_guard lock(_queueMutex);
@@ -81,7 +90,7 @@ void Mixer::Advance(float* out, std::size_t frames) {
     for (const Command& command : _work) Apply(command, now);
     _work.clear();
     for (Voice& voice : _voices) {
-        if (voice.active) MixVoice(voice, out, frames, now);
+        if (voice.active) MixVoice(voice, out, frames, now, undecoded);
     }
     _mixedFrames.store(now + static_cast<std::int64_t>(frames), std::memory_order_release);
 }
@@ -142,12 +151,12 @@ Mixer::Voice* Mixer::FreeVoice() {
     return oldestOneShot;
 }
 
-void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t now) {
+void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t now,
+                     Undecoded undecoded) {
     const std::int64_t end = now + static_cast<std::int64_t>(frames);
     if (voice.startFrame >= end) return;
     const AudioClip& clip = *voice.clip;
     const std::size_t clipFrames = clip.Frames();
-    const std::int16_t* samples = clip.Pcm().data();
     const bool mono = clip.Channels() == 1;
     // Scaling by a power of two is exact, so this is the clip's own value times the volume.
     const float gain = voice.volume * AudioClip::SampleScale;
@@ -162,17 +171,22 @@ void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t 
         }
         const std::size_t n = std::min(frames - i, clipFrames - voice.position);
         if (out != nullptr) {
-            float* to = out + i * Channels;
-            if (mono) {
-                const std::int16_t* from = samples + voice.position;
-                for (std::size_t k = 0; k < n; ++k) {
-                    const float value = from[k] * gain;
-                    to[2 * k] += value;
-                    to[2 * k + 1] += value;
+            if (undecoded == Undecoded::Await) clip.AwaitFrames(voice.position + n);
+            // Only the decoded frames sound; the rest of the run is silence.
+            const std::size_t ready = clip.ReadyFrames();
+            if (ready > voice.position) {
+                const std::size_t audible = std::min(n, ready - voice.position);
+                const std::int16_t* from = clip.Pcm().data() + voice.position * clip.Channels();
+                float* to = out + i * Channels;
+                if (mono) {
+                    for (std::size_t k = 0; k < audible; ++k) {
+                        const float value = from[k] * gain;
+                        to[2 * k] += value;
+                        to[2 * k + 1] += value;
+                    }
+                } else {
+                    for (std::size_t k = 0; k < audible * Channels; ++k) to[k] += from[k] * gain;
                 }
-            } else {
-                const std::int16_t* from = samples + voice.position * Channels;
-                for (std::size_t k = 0; k < n * Channels; ++k) to[k] += from[k] * gain;
             }
         }
         i += n;

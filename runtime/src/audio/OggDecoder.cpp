@@ -6,7 +6,9 @@
 // The decoder would stop quietly at a page cut short or play a damaged one, so the pages
 // are walked and checked first: every page whole and passing its CRC, the last one marked
 // as the end of the stream. That page's granule position is the stream's declared length,
-// which the decoded samples must then reach.
+// which the decoded samples must then reach. The identification header that opens the first
+// page gives the channels and the rate, so a file is checked and its clip sized without
+// decoding a sample.
 
 #include <algorithm>
 #include <array>
@@ -97,52 +99,121 @@ std::uint64_t DeclaredLength(std::span<const unsigned char> bytes) {
     }
 }
 
-}  // namespace
-
-AudioClip DecodeOgg(std::span<const unsigned char> bytes) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        throw std::runtime_error("Ogg Vorbis file too large");
+/// The channels and rate of the identification header, the first packet of the first page
+/// (whose pages `DeclaredLength` has checked): type 1, "vorbis", version 0, then the
+/// channels in a byte and the rate in four.
+void ReadIdentification(std::span<const unsigned char> bytes, OggFormat& format) {
+    constexpr std::size_t Size = 1 + 6 + 4 + 1 + 4;
+    const std::size_t body = PageHeaderBytes + bytes[26];
+    if (bytes.size() < body + Size || bytes[body] != 1 ||
+        std::memcmp(bytes.data() + body + 1, "vorbis", 6) != 0 || Little32(bytes, body + 7) != 0) {
+        Fail("its first page holds no Vorbis identification header");
     }
-    const std::uint64_t declared = DeclaredLength(bytes);
+    format.channels = bytes[body + 11];
+    format.sampleRate =
+        static_cast<int>(std::min<std::uint32_t>(Little32(bytes, body + 12), INT_MAX));
+    try {
+        AudioClip::CheckFormat(format.channels, format.sampleRate);
+    } catch (const std::runtime_error& fault) {
+        Fail(fault.what());
+    }
+}
+
+/// Decodes the stream at its own rate into `out`, room for `format.frames` frames, telling
+/// `progress` the frames decoded after each block; returns early once `stop` turns true.
+template <class Progress>
+void DecodeFrames(std::span<const unsigned char> bytes, const OggFormat& format,
+                  std::span<std::int16_t> out, Progress&& progress, const std::atomic<bool>* stop) {
     int error = 0;
     const std::unique_ptr<stb_vorbis, CloseVorbis> vorbis(
         stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr));
     if (!vorbis) Fail("the decoder cannot open it (error " + std::to_string(error) + ")");
     const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-    try {
-        AudioClip::CheckFormat(info.channels, static_cast<int>(info.sample_rate));
-    } catch (const std::runtime_error& fault) {
-        Fail(fault.what());
+    if (static_cast<int>(info.channels) != format.channels ||
+        static_cast<int>(info.sample_rate) != format.sampleRate) {
+        Fail("the decoder reads another format than its identification header gives");
     }
-    // The declared length sizes the clip at once, so a long piece is never copied while it
-    // grows; bounded so a forged one cannot ask for more than the file could plausibly hold.
-    const std::size_t channels = static_cast<std::size_t>(info.channels);
-    // Decoded straight to 16 bits, as the clip keeps them, into the clip's own buffer.
+    // Decoded straight to 16 bits, as the clip keeps them, in blocks of a tenth of a second
+    // or so: the first block of a piece is ready almost as soon as it is asked for.
     constexpr std::size_t BlockFrames = 4096;
-    std::vector<std::int16_t> samples(
-        (std::min<std::uint64_t>(declared, bytes.size() * MaxFramesPerByte) + BlockFrames) *
-        channels);
+    const auto channels = static_cast<std::size_t>(format.channels);
+    const auto frames = static_cast<std::size_t>(format.frames);
     std::size_t filled = 0;
-    for (;;) {
-        if (samples.size() - filled < BlockFrames * channels) samples.resize(samples.size() * 2);
-        const int frames = stb_vorbis_get_samples_short_interleaved(
-            vorbis.get(), info.channels, samples.data() + filled,
-            static_cast<int>(std::min<std::size_t>(samples.size() - filled, INT_MAX)));
-        if (frames <= 0) break;
-        filled += static_cast<std::size_t>(frames) * channels;
+    while (filled < frames && (stop == nullptr || !stop->load(std::memory_order_relaxed))) {
+        const std::size_t block = std::min(BlockFrames, frames - filled);
+        const int decoded = stb_vorbis_get_samples_short_interleaved(
+            vorbis.get(), format.channels, out.data() + filled * channels,
+            static_cast<int>(block * channels));
+        if (decoded <= 0) break;
+        filled += static_cast<std::size_t>(decoded);
+        progress(filled);
     }
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
     if (const int fault = stb_vorbis_get_error(vorbis.get()); fault != VORBIS__no_error) {
         Fail("the decoder stops with error " + std::to_string(fault));
     }
-    const std::size_t decoded = filled / channels;
-    if (decoded < declared) {
-        throw std::runtime_error("truncated Ogg Vorbis: " + std::to_string(decoded) +
-                                 " samples decoded of the " + std::to_string(declared) +
+    if (filled < frames) {
+        throw std::runtime_error("truncated Ogg Vorbis: " + std::to_string(filled) +
+                                 " samples decoded of the " + std::to_string(frames) +
                                  " the stream declares");
     }
-    samples.resize(filled);
-    return AudioClip::FromPcm16(std::move(samples), info.channels,
-                                static_cast<int>(info.sample_rate));
+}
+
+}  // namespace
+
+std::size_t OggFormat::ClipFrames() const {
+    if (sampleRate == AudioClip::SampleRate) return static_cast<std::size_t>(frames);
+    // As AudioClip resamples: the nearest whole number of frames at the clip's rate.
+    return static_cast<std::size_t>(
+        (frames * AudioClip::SampleRate + static_cast<std::uint64_t>(sampleRate) / 2) /
+        static_cast<std::uint64_t>(sampleRate));
+}
+
+OggFormat ReadOggFormat(std::span<const unsigned char> bytes) {
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        throw std::runtime_error("Ogg Vorbis file too large");
+    }
+    OggFormat format;
+    format.frames = DeclaredLength(bytes);
+    ReadIdentification(bytes, format);
+    // The declared length sizes the clip, so a forged one must not ask for more than the
+    // file could plausibly hold.
+    if (format.frames > bytes.size() * MaxFramesPerByte) {
+        Fail("it declares " + std::to_string(format.frames) +
+             " samples, more than its bytes could hold");
+    }
+    return format;
+}
+
+AudioClip DecodeOgg(std::span<const unsigned char> bytes) {
+    const OggFormat format = ReadOggFormat(bytes);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(format.frames) *
+                                      static_cast<std::size_t>(format.channels));
+    DecodeFrames(
+        bytes, format, samples, [](std::size_t) {}, nullptr);
+    return AudioClip::FromPcm16(std::move(samples), format.channels, format.sampleRate);
+}
+
+void DecodeOggInto(std::span<const unsigned char> bytes, const OggFormat& format, AudioClip& clip,
+                   const std::atomic<bool>& stop) {
+    if (format.sampleRate == AudioClip::SampleRate) {
+        DecodeFrames(
+            bytes, format, clip.Storage(), [&clip](std::size_t frames) { clip.MarkReady(frames); },
+            &stop);
+        return;
+    }
+    // Resampling reads ahead of each frame, so a resampled clip comes whole.
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(format.frames) *
+                                      static_cast<std::size_t>(format.channels));
+    DecodeFrames(
+        bytes, format, samples, [](std::size_t) {}, &stop);
+    if (stop.load(std::memory_order_relaxed)) return;
+    const AudioClip resampled =
+        AudioClip::FromPcm16(std::move(samples), format.channels, format.sampleRate);
+    const std::span<const std::int16_t> from = resampled.Pcm();
+    const std::span<std::int16_t> to = clip.Storage();
+    std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
+    clip.MarkReady(clip.Frames());
 }
 
 }  // namespace rt

@@ -28,7 +28,7 @@ void VirtualAudioDevice::Advance(double dt) {
     for (std::int64_t left = whole; left > 0;) {
         const auto frames = static_cast<std::size_t>(std::min<std::int64_t>(left, BlockFrames));
         if (_writer != nullptr) {
-            _mixer.Mix(_block.data(), frames);
+            _mixer.Record(_block.data(), frames);
             _writer->Write(std::span<const float>(_block.data(), frames * Mixer::Channels));
         } else {
             // Nothing hears it: the voices and the clock move on all the same.

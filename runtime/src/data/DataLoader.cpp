@@ -1,11 +1,13 @@
 #include "runtime/data/DataLoader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "data/JsonFieldReader.h"
 #include "data/JsonFile.h"
 #include "data/ObjectBuilder.h"
+#include "runtime/core/BackgroundWorker.h"
 #include "runtime/core/RegularFile.h"
 
 namespace rt {
@@ -69,6 +71,48 @@ std::optional<PixelImage::Size> ReadImageSize(const std::filesystem::path& file,
 
 }  // namespace
 
+/// The loader that reads templates ahead, and the thread it reads them on.
+struct DataLoader::Ahead {
+    Ahead(const DataLoader& owner, std::vector<std::string> templates,
+          std::vector<std::string> scenes)
+        : loader(owner._registry, owner._services, owner._dataFolder, owner._clips) {
+        worker.Post([this, templates = std::move(templates), scenes = std::move(scenes)] {
+            // What fails here is loaded and reported by the load that asks for it.
+            for (const std::string& name : templates) {
+                if (stopping) return;
+                try {
+                    loader.Template(name);
+                } catch (const DataError&) {
+                }
+            }
+            // The scenes are built to be thrown away, for the clips they name: the clip
+            // library keeps them read and checked for the scenes' real loads.
+            for (const std::string& name : scenes) {
+                if (stopping) return;
+                try {
+                    Scene scene(loader._services, Scene::Role::TemplateStore);
+                    loader.LoadScene(scene, name);
+                } catch (const DataError&) {
+                }
+            }
+        });
+    }
+    ~Ahead() { stopping = true; }
+
+    /// The root of template `name` once every template has been read, or null when it
+    /// could not be.
+    const SceneObject* Take(const std::string& name) {
+        worker.Wait();
+        const auto found = loader._templates.find(name);
+        return found != loader._templates.end() ? found->second.root : nullptr;
+    }
+
+    DataLoader loader;
+    std::atomic<bool> stopping = false;
+    // Last: its thread ends before the loader it fills goes.
+    BackgroundWorker worker;
+};
+
 DataLoader::DataLoader(const Registry& registry, Services& services,
                        std::filesystem::path dataFolder, ClipResolver clips)
     : _registry(registry),
@@ -105,7 +149,8 @@ void DataLoader::Transact(Load&& load) {
 void DataLoader::ForgetNew() {
     for (const std::string& name : _newTemplates) {
         const auto found = _templates.find(name);
-        if (found->second.root != nullptr) _templateStore.Destroy(*found->second.root);
+        const TemplateEntry& entry = found->second;
+        if (entry.root != nullptr && !entry.borrowed) _templateStore.Destroy(*entry.root);
         _templates.erase(found);
     }
     _templateStore.RemovalStep();
@@ -218,6 +263,16 @@ std::vector<DataProblem> DataLoader::CheckAll() {
     return all;
 }
 
+void DataLoader::ReadTemplatesAhead() {
+    if (_ahead || !BackgroundWorker::HasThreads()) return;
+    std::vector<std::string> templates;
+    for (std::string& name : NamesIn(_dataFolder / TemplatesFolder)) {
+        if (!_templates.contains(name)) templates.push_back(std::move(name));
+    }
+    _ahead =
+        std::make_unique<Ahead>(*this, std::move(templates), NamesIn(_dataFolder / ScenesFolder));
+}
+
 std::filesystem::path DataLoader::FileOf(const char* folder, const std::string& name) const {
     return _dataFolder / folder / (name + ".json");
 }
@@ -257,6 +312,14 @@ const SceneObject* DataLoader::LoadTemplate(const std::string& name, ProblemLog&
     if (_loading.size() >= MaxLoadDepth) {
         referrer.Add(at != nullptr ? *at : top, TooDeep(name));
         return nullptr;
+    }
+    if (_ahead) {
+        if (const SceneObject* root = _ahead->Take(name)) {
+            // Only this loader's own templates are ever destroyed through the pointer.
+            _templates[name] = {const_cast<SceneObject*>(root), false, true};
+            _newTemplates.push_back(name);
+            return root;
+        }
     }
 
     const std::filesystem::path file = FileOf(TemplatesFolder, name);

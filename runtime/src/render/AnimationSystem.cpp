@@ -1,5 +1,7 @@
 #include "runtime/render/AnimationSystem.h"
 
+#include <algorithm>
+
 #include "runtime/reflect/Registry.h"
 #include "runtime/render/SpriteAnimation.h"
 #include "runtime/scene/Scene.h"
@@ -8,25 +10,24 @@ namespace rt {
 
 void AnimationSystem::Step(Scene& scene, float dt) {
     _ended.clear();
-    for (SceneObject* root : scene.Roots()) StepTree(*root, dt);
+    scene.ForEachComponent<SpriteAnimation>(
+        [this, dt](SceneObject& object, SpriteAnimation& animation) {
+            if (!object.ActiveInHierarchy()) return;
+            if (animation.Advance(dt)) _ended.push_back({&object, &animation});
+            SpriteRenderer* sprite = object.Sprite();
+            if (sprite == nullptr || animation.frames.empty()) return;
+            const SpriteRef& frame = animation.frames[static_cast<std::size_t>(animation.Frame())];
+            // Assign only on a change: most steps keep the frame the last one showed.
+            if (sprite->sprite.region != frame.region ||
+                (frame.region < 0 && sprite->sprite.name != frame.name)) {
+                sprite->sprite = frame;
+            }
+        });
+    // The end methods run in tree order, the scene's own.
+    std::sort(_ended.begin(), _ended.end(), [&scene](const Ended& a, const Ended& b) {
+        return scene.InTreeOrder(*a.object, *a.animation, *b.object, *b.animation);
+    });
     for (const Ended& ended : _ended) CallEndMethod(*ended.object, *ended.animation);
-}
-
-void AnimationSystem::StepTree(SceneObject& object, float dt) {
-    if (!object.ActiveSelf()) return;
-    for (const auto& component : object.Components()) {
-        auto* animation = dynamic_cast<SpriteAnimation*>(component.get());
-        if (animation == nullptr) continue;
-        if (animation->Advance(dt)) _ended.push_back({&object, animation});
-        SpriteRenderer* sprite = object.Sprite();
-        if (sprite == nullptr || animation->frames.empty()) continue;
-        const SpriteRef& frame = animation->frames[static_cast<std::size_t>(animation->Frame())];
-        // Assign only on a change: most steps keep the frame the last one showed.
-        if (sprite->sprite.region != frame.region || sprite->sprite.name != frame.name) {
-            sprite->sprite = frame;
-        }
-    }
-    for (SceneObject* child : object.Children()) StepTree(*child, dt);
 }
 
 void AnimationSystem::CallEndMethod(SceneObject& object, const SpriteAnimation& animation) {

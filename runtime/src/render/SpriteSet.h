@@ -26,6 +26,7 @@ public:
     std::vector<Piece> pieces;
 
     const char* Kind() const override { return "SpriteSet"; }
+    ComponentKey Key() const override { return KeyOf<SpriteSet>(); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<SpriteSet>(*this); }
     void VisitFields(FieldVisitor& v) override;
 };

@@ -1,12 +1,17 @@
 #include "runtime/scene/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 namespace rt {
 namespace {
 
+// Live objects are numbered in the order the frame thread makes them; prototypes, which a
+// template store may build on another thread, apart from them, so that when templates are
+// read changes no live object's number.
 std::uint64_t g_nextSerial = 1;
+std::atomic<std::uint64_t> g_nextPrototypeSerial = std::uint64_t{1} << 63;
 
 /// Points references into a copied tree at the copy's counterparts; leaves the others.
 class CloneRemapper final : public FieldVisitorBase {
@@ -55,7 +60,8 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
     }
-    _slots[index].object.reset(new SceneObject(*this, index, g_nextSerial++, std::move(name)));
+    const std::uint64_t serial = _role == Role::Live ? g_nextSerial++ : g_nextPrototypeSerial++;
+    _slots[index].object.reset(new SceneObject(*this, index, serial, std::move(name)));
     SceneObject& object = *_slots[index].object;
     Attach(object, parent);
     ++_objectCount;
@@ -131,6 +137,7 @@ SceneObject& Scene::CopyNode(const SceneObject& source, SceneObject* parent,
     if (source.HasShape()) copy._shape = source._shape;
     for (const auto& component : source._components) {
         copy._components.push_back(component->Clone());
+        Index(copy, *copy._components.back());
         copy._components.back()->OnAttached(copy);
     }
     for (const auto& behaviour : source._behaviours) {
@@ -252,11 +259,80 @@ void Scene::Free(SceneObject& object) {
             _behaviours[behaviour->_sceneIndex] = nullptr;
         }
     }
+    for (const auto& component : object._components) Unindex(*component);
     Slot& slot = _slots[object._slot];
     ++slot.generation;
     _freeSlots.push_back(object._slot);
     --_objectCount;
     slot.object.reset();
+}
+
+const std::vector<Scene::Indexed>& Scene::IndexOf(ComponentKey key) const {
+    static const std::vector<Indexed> none;
+    for (const auto& [kind, entries] : _components) {
+        if (kind == key) return entries;
+    }
+    return none;
+}
+
+void Scene::Index(SceneObject& object, Component& component) {
+    const ComponentKey key = component.Key();
+    auto kind = std::find_if(_components.begin(), _components.end(),
+                             [key](const auto& entry) { return entry.first == key; });
+    if (kind == _components.end()) kind = _components.insert(kind, {key, {}});
+    component._indexed = kind->second.size();
+    kind->second.push_back({&object, &component});
+}
+
+void Scene::Unindex(Component& component) {
+    const ComponentKey key = component.Key();
+    for (auto& [kind, entries] : _components) {
+        if (kind != key) continue;
+        // The last takes the leaving one's place.
+        entries[component._indexed] = entries.back();
+        entries[component._indexed].component->_indexed = component._indexed;
+        entries.pop_back();
+        return;
+    }
+}
+
+std::size_t Scene::SiblingIndex(const SceneObject& object) const {
+    const std::vector<SceneObject*>& siblings =
+        object._parent != nullptr ? object._parent->_children : _roots;
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), &object) -
+                                    siblings.begin());
+}
+
+bool Scene::InTreeOrder(const SceneObject& a, const SceneObject& b) const {
+    const auto depth = [](const SceneObject& o) {
+        std::size_t d = 0;
+        for (const SceneObject* p = o._parent; p != nullptr; p = p->_parent) ++d;
+        return d;
+    };
+    const std::size_t da = depth(a);
+    const std::size_t db = depth(b);
+    const SceneObject* x = &a;
+    const SceneObject* y = &b;
+    for (std::size_t d = da; d > db; --d) x = x->_parent;
+    for (std::size_t d = db; d > da; --d) y = y->_parent;
+    // One lies under the other, or they are one: the shallower comes first.
+    if (x == y) return da < db;
+    while (x->_parent != y->_parent) {
+        x = x->_parent;
+        y = y->_parent;
+    }
+    return SiblingIndex(*x) < SiblingIndex(*y);
+}
+
+bool Scene::InTreeOrder(const SceneObject& a, const Component& ofA, const SceneObject& b,
+                        const Component& ofB) const {
+    if (&a != &b) return InTreeOrder(a, b);
+    if (&ofA == &ofB) return false;
+    for (const auto& component : a._components) {
+        if (component.get() == &ofA) return true;
+        if (component.get() == &ofB) return false;
+    }
+    return false;
 }
 
 }  // namespace rt

@@ -128,6 +128,7 @@ void SceneObject::RemoveShape() {
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     _components.push_back(std::move(component));
+    _scene->Index(*this, *_components.back());
     _components.back()->OnAttached(*this);
     return *_components.back();
 }

@@ -11,7 +11,10 @@
 // A save is one transaction in a rollback journal with full syncs, set on every open rather
 // than left to the library's build or to a mode an earlier program wrote into the file: a
 // process killed mid-save leaves a hot journal that the next open rolls back, so the file
-// always holds the records of one whole save. SQLite takes a file of a single byte for an
+// always holds the records of one whole save. The syncs wait for the disk, so the commits
+// run on one thread that every store of the process shares, in the order of their saves;
+// a store opening or closing waits for them all, so no two commits to a file overlap and a
+// store reads every save handed over before it opened. SQLite takes a file of a single byte for an
 // empty database and would write over it, so the header is checked before SQLite sees it.
 //
 // Keys only ever reach SQLite as bound parameters of statements prepared once.
@@ -27,6 +30,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "runtime/core/BackgroundWorker.h"
 #include "runtime/core/EventLog.h"
 #include "runtime/core/Log.h"
 
@@ -123,6 +127,11 @@ bool IsBusy(int code) {
     return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
+BackgroundWorker& Committer() {
+    static BackgroundWorker worker;
+    return worker;
+}
+
 }  // namespace
 
 void RecordStore::DatabaseCloser::operator()(sqlite3* db) const {
@@ -149,6 +158,7 @@ std::filesystem::path RecordStore::DefaultFolder(std::string_view application) {
 
 RecordStore::RecordStore(const std::filesystem::path& folder, EventLog* events)
     : _path(folder / FileName), _events(events) {
+    Committer().Wait();
     const std::string where = _path.string();
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
@@ -187,7 +197,11 @@ RecordStore::RecordStore(const std::filesystem::path& folder, EventLog* events)
     OpenInMemory();
 }
 
-RecordStore::~RecordStore() = default;
+RecordStore::~RecordStore() {
+    if (Flush()) return;
+    LogWarning(std::to_string(_unwritten.size()) + " records never reached " + _path.string() +
+               ": every commit of them failed");
+}
 
 int RecordStore::GetInt(std::string_view key, int defaultValue) const {
     if (auto pending = _pending.find(key); pending != _pending.end()) return pending->second;
@@ -199,19 +213,30 @@ void RecordStore::SetInt(std::string key, int value) {
     _pending[std::move(key)] = value;
 }
 
-bool RecordStore::Save() {
+void RecordStore::Save() {
     if (!_pending.empty()) {
-        std::string problem;
-        if (!WritePending(problem)) {
-            LogWarning("cannot save the records to " + _path.string() + " (" + problem +
-                       "); the unsaved values are kept for the next save");
-            return false;
-        }
-        for (auto& [key, value] : _pending) _saved[key] = value;
+        for (const auto& [key, value] : _pending) _saved[key] = value;
+        Committer().Post(
+            [this, writes = std::move(_pending)]() mutable { Commit(std::move(writes)); });
         _pending.clear();
     }
     if (_events) _events->Add({{"type", "save"}});
-    return true;
+}
+
+bool RecordStore::Flush() {
+    Committer().Wait();
+    return _unwritten.empty();
+}
+
+void RecordStore::Commit(std::map<std::string, int, std::less<>> writes) {
+    // This save's values win over those of a failed commit before it.
+    writes.merge(_unwritten);
+    _unwritten.clear();
+    std::string problem;
+    if (Write(writes, problem)) return;
+    LogWarning("cannot save the records to " + _path.string() + " (" + problem +
+               "); they go again with the next save");
+    _unwritten = std::move(writes);
 }
 
 int RecordStore::Open(const std::string& target, std::string& problem) {
@@ -351,7 +376,8 @@ int RecordStore::ReadRecords(sqlite3* db, std::string& problem) {
     return SQLITE_OK;
 }
 
-bool RecordStore::WritePending(std::string& problem) {
+bool RecordStore::Write(const std::map<std::string, int, std::less<>>& writes,
+                        std::string& problem) {
     if (!_db) {
         problem = "no database is open";
         return false;
@@ -363,7 +389,7 @@ bool RecordStore::WritePending(std::string& problem) {
     }
     sqlite3_stmt* upsert = _upsert.get();
     bool written = true;
-    for (const auto& [key, value] : _pending) {
+    for (const auto& [key, value] : writes) {
         sqlite3_reset(upsert);
         const bool bound = sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()),
                                              SQLITE_STATIC) == SQLITE_OK &&

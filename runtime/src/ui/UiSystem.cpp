@@ -49,14 +49,17 @@ void RegisterUiComponents(Registry& registry) {
 
 void UiSystem::Layout(const Scene& scene, Vec2 surfaceSize) {
     _canvases.clear();
-    scene.ForEachObject([this](SceneObject& object) {
-        Canvas* canvas = object.GetComponent<Canvas>();
-        if (canvas != nullptr && canvas->HasArea() && object.ActiveInHierarchy()) {
-            _canvases.push_back(canvas);
+    scene.ForEachComponent<Canvas>([this](SceneObject& object, Canvas& canvas) {
+        // An object is one canvas, its first.
+        if (canvas.HasArea() && object.ActiveInHierarchy() &&
+            object.GetComponent<Canvas>() == &canvas) {
+            _canvases.push_back(&canvas);
         }
     });
-    std::stable_sort(_canvases.begin(), _canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::sort(_canvases.begin(), _canvases.end(), [&scene](const Canvas* a, const Canvas* b) {
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        return scene.InTreeOrder(*a->Object(), *b->Object());
+    });
     for (Canvas* canvas : _canvases) {
         ResolveHitTester(*canvas);
         canvas->Layout(surfaceSize);

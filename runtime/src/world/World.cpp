@@ -114,6 +114,11 @@ std::vector<std::string> World::CheckData() {
     std::vector<std::string> problems;
     for (const DataProblem& problem : _parts->loader.CheckAll())
         problems.push_back(problem.ToString());
+    // The loads checked the music's files; decoding them finds the rest.
+    if (_parts->clips) {
+        for (std::string& problem : _parts->clips->DecodeAll())
+            problems.push_back(std::move(problem));
+    }
     // The advert settings are read apart from the loader, when the game opens.
     try {
         AdSettings::Load(DataFolder() / "ads.json");
@@ -156,9 +161,13 @@ void World::Open(const WorldOpening& opening) {
 }
 
 void World::Launch(const std::string& firstScene) {
-    const ProjectSettings& project = _parts->loader.Project();
-    for (const std::string& name : project.startupAssets) Asset(name).OnLoad(_parts->services);
+    Parts& p = *_parts;
+    const ProjectSettings& project = p.loader.Project();
+    for (const std::string& name : project.startupAssets) Asset(name).OnLoad(p.services);
     LoadScene(firstScene.empty() ? project.firstScene : firstScene);
+    // The rest is read while the first scene plays; its clips come from the same library.
+    if (!p.settings.clips && !p.clips) p.clips.emplace(project.assetsFolder / "sounds");
+    p.loader.ReadTemplatesAhead();
 }
 
 World::StepResult World::Step(double dt, FrameTimes* times) {

@@ -67,8 +67,8 @@ TEST(GameSoundsTest, MusicHasItsScoresBarsAndLoopsSeamlessly) {
     rt::ClipLibrary library(Assets + "/sounds");
     for (const char* piece :
          {"bgm0", "bgm1", "bgm2", "bgm3", "bgm4", "bgm5", "bgm6", "bgm_title", "bgm_select"}) {
-        const auto intro = library.Load(std::string("game/") + piece + "_intro");
-        const auto loop = library.Load(std::string("game/") + piece + "_loop");
+        const auto intro = library.LoadDecoded(std::string("game/") + piece + "_intro");
+        const auto loop = library.LoadDecoded(std::string("game/") + piece + "_loop");
         ASSERT_NE(intro, nullptr) << piece;
         ASSERT_NE(loop, nullptr) << piece;
         EXPECT_EQ(intro->Frames(), SectionFrames(piece, "intro")) << piece;

@@ -4,6 +4,7 @@
 
 #include "game/GameRegistration.h"
 #include "runtime/audio/AudioClip.h"
+#include "runtime/store/RecordStore.h"
 
 namespace screenstest {
 namespace {
@@ -35,6 +36,8 @@ ShippedScreenFixture::ShippedScreenFixture(const rt::AdSettings& ads)
 
 ShippedScreenFixture::~ShippedScreenFixture() {
     scene.Clear();
+    // The folder goes before the world: its records' commits must have ended.
+    services.records->Flush();
     std::filesystem::remove_all(saveDir);
 }
 

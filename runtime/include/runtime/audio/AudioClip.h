@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,6 +15,11 @@ namespace rt {
 /// mono, so keeping its one channel in 16 bits takes a quarter of the memory of stereo
 /// float, and the output is no finer than 16 bits anyway. Clips are immutable once made
 /// and are shared between the library that caches them and the voices that play them.
+///
+/// A clip can also be made before its samples (`Later`): its length and channels are known
+/// at once, and its samples come from a decoder, on another thread, once something is about
+/// to play it (`Prepare`). They arrive from the first frame on, block by block; the mixer
+/// plays those not yet there as silence, or waits for them when it records.
 class AudioClip final {
 public:
     /// The rate of every clip and of the mixer's output, in frames per second.
@@ -29,10 +37,26 @@ public:
         float right;
     };
 
+    /// Fills a clip made `Later`, on any thread: through `Storage`, then `MarkReady` as the
+    /// samples come, ending with `MarkReady(Frames())` whatever happens (silence where it
+    /// has no samples to give).
+    using Deliverer = std::function<void(std::shared_ptr<AudioClip> clip)>;
+
     AudioClip() = default;
     /// Takes interleaved stereo float samples already at `SampleRate`; a trailing odd
     /// sample is dropped.
     explicit AudioClip(std::span<const float> stereo);
+    AudioClip(AudioClip&&) = default;
+    AudioClip& operator=(AudioClip&&) = default;
+    ~AudioClip();
+
+    /// A clip of `frames` frames and `channels` (1 or 2) channels whose samples come later:
+    /// the first `Prepare` of it hands it to `deliver`.
+    static std::shared_ptr<const AudioClip> Later(std::size_t frames, int channels,
+                                                  Deliverer deliver);
+    /// Asks for the samples of a clip made `Later`, the first time only; any other clip has
+    /// them already. For the thread that plays clips.
+    static void Prepare(const std::shared_ptr<const AudioClip>& clip);
 
     /// Throws std::runtime_error saying why, unless `channels` is 1 or 2 and `sampleRate`
     /// lies from `MinSourceRate` to `MaxSourceRate`. Decoders ask before decoding.
@@ -49,24 +73,47 @@ public:
     static std::int16_t ToPcm16(float value);
 
     /// Frames, each one sample per channel.
-    std::size_t Frames() const { return _samples.size() / _channels; }
+    std::size_t Frames() const { return _frames; }
     /// Seconds, as the audio clock counts them: `Frames() / SampleRate`.
     double Length() const { return static_cast<double>(Frames()) / SampleRate; }
     /// 1 or 2 (also 1 for the empty clip).
     int Channels() const { return static_cast<int>(_channels); }
-    /// The stored samples, `Channels()` to a frame, left first.
-    std::span<const std::int16_t> Pcm() const { return _samples; }
-    /// Frame `i`, which must be below `Frames()`.
+    /// How many frames, from the first, hold their samples: all of them, but while a clip
+    /// made `Later` is on its way.
+    std::size_t ReadyFrames() const {
+        return _later ? _later->ready.load(std::memory_order_acquire) : _frames;
+    }
+    /// Waits until `ReadyFrames()` reaches `frames` (at most `Frames()`). A clip made
+    /// `Later` must have been prepared.
+    void AwaitFrames(std::size_t frames) const;
+    /// The samples of the ready frames, `Channels()` to a frame, left first.
+    std::span<const std::int16_t> Pcm() const;
+    /// Frame `i`, which must be below `ReadyFrames()`.
     StereoFrame Frame(std::size_t i) const {
         const float left = _samples[i * _channels] * SampleScale;
         return {left, _channels == 2 ? _samples[i * 2 + 1] * SampleScale : left};
     }
 
+    /// For a deliverer: room for every sample of the clip, made on the first call.
+    std::span<std::int16_t> Storage();
+    /// For a deliverer: the first `frames` frames hold their samples now (silence where
+    /// nothing was written to `Storage`).
+    void MarkReady(std::size_t frames);
+
 private:
+    /// The state of a clip made `Later`.
+    struct Delivery {
+        Deliverer deliver;
+        std::atomic<bool> asked = false;
+        std::atomic<std::size_t> ready = 0;
+    };
+
     AudioClip(std::vector<std::int16_t> samples, int channels);
 
     std::vector<std::int16_t> _samples;
     std::size_t _channels = 1;
+    std::size_t _frames = 0;
+    std::unique_ptr<Delivery> _later;
 };
 
 }  // namespace rt

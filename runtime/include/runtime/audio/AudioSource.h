@@ -26,6 +26,7 @@ public:
     ~AudioSource() override;
 
     const char* Kind() const override { return "AudioSource"; }
+    ComponentKey Key() const override { return KeyOf<AudioSource>(); }
     std::unique_ptr<Component> Clone() const override;
     void VisitFields(FieldVisitor& visitor) override;
     /// Plays on the mixer of the object's scene.

@@ -11,6 +11,11 @@
 // a voice whose start frame falls inside a Mix call begins at exactly that output frame, so
 // a clip scheduled at another's start plus its length follows it with no gap and no
 // overlap, whatever the sizes of the Mix calls.
+//
+// A clip whose samples are still being decoded (AudioClip::Later) is asked for them when it
+// is started; its voice moves on through it all the same. A sound card's Mix plays the
+// frames not decoded yet as silence (decoding runs far ahead of playing, so it hears none);
+// a recording's Record waits for them, so what it writes never depends on the decoder's pace.
 
 #include <atomic>
 #include <cstddef>
@@ -71,8 +76,11 @@ public:
     static std::int64_t ToFrame(double seconds);
 
     /// Applies the queued commands, then writes `frames` interleaved stereo frames to `out`,
-    /// clipped to [-1, 1], and advances the audio clock by `frames`.
+    /// clipped to [-1, 1], and advances the audio clock by `frames`. Samples still being
+    /// decoded are silence.
     void Mix(float* out, std::size_t frames);
+    /// The same as `Mix`, waiting for every sample still being decoded that it needs.
+    void Record(float* out, std::size_t frames);
     /// The same as `Mix` for every voice and the clock, with no output: a headless run that
     /// writes no audio still hears its music end and its loops begin on time.
     void Skip(std::size_t frames);
@@ -106,10 +114,15 @@ private:
     void Apply(const Command& command, std::int64_t now);
     Voice* FindKeyed(VoiceId id);
     Voice* FreeVoice();
+    /// What the voices' output does with samples still being decoded.
+    enum class Undecoded { Silent, Await };
+
+    void MixInto(float* out, std::size_t frames, Undecoded undecoded);
     /// Applies the queued commands and moves every voice and the clock on by `frames`,
     /// adding the voices into `out` unless it is null.
-    void Advance(float* out, std::size_t frames);
-    static void MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t now);
+    void Advance(float* out, std::size_t frames, Undecoded undecoded);
+    static void MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t now,
+                         Undecoded undecoded);
 
     // Frame-loop side.
     VoiceId _nextVoice = 1;

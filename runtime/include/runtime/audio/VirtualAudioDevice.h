@@ -13,8 +13,9 @@ class WavWriter;
 /// The audio output of a headless run: instead of a sound card pulling samples in real
 /// time, each frame of the game mixes exactly the samples that frame lasted, so the audio
 /// clock follows the fixed frame time and a run is repeatable. What it mixes can be
-/// appended to a WAV file (`--audio-out`); without a file the samples are never made, only
-/// the voices and the clock move on.
+/// appended to a WAV file (`--audio-out`), recorded: music still being decoded is waited
+/// for, so the file is the same however fast the decoder goes. Without a file the samples
+/// are never made, only the voices and the clock move on.
 class VirtualAudioDevice final : public AudioOutput {
 public:
     /// Mixes from `mixer`; `writer`, if given, receives every mixed sample.

@@ -59,6 +59,17 @@
 // it; at an asset's /fields). Templates and data assets load on first use and are kept for
 // the life of the loader; a load that fails keeps nothing it loaded first, so a later load
 // reports the same problems again instead of seeing half-built data.
+//
+// Reading ahead: a game's first scene places few templates and its next ones many (the game
+// scene places every stage with its ground, some 1.5 MB of data and 40 ms to read, and
+// names a dozen pieces of music to check). Once the first scene is up, ReadTemplatesAhead
+// reads every other template on a thread of its own, into a second loader that nothing
+// else touches until it is done, then builds every scene there once and throws it away, so
+// that the clips they name are read and checked; later loads take their templates from it
+// (and wait for it first, should it still be reading) instead of building them on the frame
+// thread. A template it could not read is loaded, and its problems reported, by the load
+// that asks for it, as it would be without reading ahead. The second loader keeps its own
+// data assets and atlas; its templates are the same as this loader's would be.
 
 #include <filesystem>
 #include <functional>
@@ -113,11 +124,17 @@ public:
     /// Every problem of project.json, the atlas, and every scene, template and asset file,
     /// each reported once. Scenes are built only to be checked: no behaviour runs Init.
     std::vector<DataProblem> CheckAll();
+    /// Starts reading every template not loaded yet, and the clips of every scene, on a
+    /// thread of its own (see the note above); in a build without threads, does nothing.
+    /// The clip resolver must take calls from that thread too.
+    void ReadTemplatesAhead();
 
 private:
+    struct Ahead;
     struct TemplateEntry {
         SceneObject* root = nullptr;
         bool loading = true;
+        bool borrowed = false;  // read ahead: the other loader's to keep
     };
     struct AssetEntry {
         std::unique_ptr<DataAsset> asset;
@@ -192,6 +209,8 @@ private:
     std::optional<SpriteAtlas> _atlas;
     bool _atlasFileExists = false;
     std::vector<DataProblem> _atlasProblems;
+
+    std::unique_ptr<Ahead> _ahead;
 };
 
 }  // namespace rt

@@ -11,7 +11,9 @@ class SpriteAnimation;
 /// The frame step that plays sprite animations, run after Tick with the scaled frame time:
 /// every animation on an object active in the hierarchy moves on, its object's sprite shows
 /// the current frame, and each non-looping animation that ended in this step calls its end
-/// method. Animations on inactive objects wait where they are.
+/// method, in tree order. Animations on inactive objects wait where they are. It finds the
+/// animations through the scene's list of them, so a frame's cost follows the animations,
+/// not the objects.
 class AnimationSystem final {
 public:
     void Step(Scene& scene, float dt);
@@ -22,10 +24,10 @@ private:
         const SpriteAnimation* animation;
     };
 
-    void StepTree(SceneObject& object, float dt);
     static void CallEndMethod(SceneObject& object, const SpriteAnimation& animation);
 
-    // End methods run after the walk, since they may create or reparent objects.
+    // End methods run after every animation has moved, since they may create or reparent
+    // objects.
     std::vector<Ended> _ended;
 };
 

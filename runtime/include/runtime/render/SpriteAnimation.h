@@ -26,6 +26,7 @@ public:
     std::string endMethod;
 
     const char* Kind() const override { return "SpriteAnimation"; }
+    ComponentKey Key() const override { return KeyOf<SpriteAnimation>(); }
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<SpriteAnimation>(*this);
     }

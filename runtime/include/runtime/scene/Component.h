@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace rt {
 
 class FieldVisitor;
+class Scene;
 class SceneObject;
+
+/// Tells component classes apart without comparing names or types: an address that is each
+/// class's own.
+using ComponentKey = const void*;
+
+template <class C>
+ComponentKey KeyOf() {
+    static constexpr char key = 0;
+    return &key;
+}
 
 /// A part of a scene object that is not a behaviour and has no hooks: an audio source, a
 /// UI element. It is copied with its object on clone; its fields are listed once, for the
@@ -16,10 +28,16 @@ public:
 
     /// The name of the kind as data spells it ("AudioSource", "Button").
     virtual const char* Kind() const = 0;
+    /// `KeyOf<the component's class>()`.
+    virtual ComponentKey Key() const = 0;
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual void VisitFields(FieldVisitor& visitor) = 0;
     /// Runs when the component joins `object`: added to it, or copied with a clone of it.
     virtual void OnAttached(SceneObject& object) { (void)object; }
+
+private:
+    friend class Scene;
+    std::size_t _indexed = 0;  // its place in its scene's list of its class
 };
 
 }  // namespace rt

@@ -76,6 +76,22 @@ public:
     void ForEachObject(F&& f) const {
         for (SceneObject* root : _roots) ForEachInTree(*root, f);
     }
+    /// Every component of class C with its object, `f(object, component)`, in no set order:
+    /// the frame's systems find theirs here instead of walking every object. `f` must add
+    /// no component and remove no object.
+    template <class C, class F>
+    void ForEachComponent(F&& f) const {
+        for (const Indexed& entry : IndexOf(KeyOf<C>())) {
+            f(*entry.object, static_cast<C&>(*entry.component));
+        }
+    }
+    /// Whether `a` comes before `b` in tree order (depth first, parents before children,
+    /// siblings in their order).
+    bool InTreeOrder(const SceneObject& a, const SceneObject& b) const;
+    /// The same for components `ofA` on `a` and `ofB` on `b`: by their objects, then in
+    /// their order on one object.
+    bool InTreeOrder(const SceneObject& a, const Component& ofA, const SceneObject& b,
+                     const Component& ofB) const;
     std::size_t ObjectCount() const { return _objectCount; }
 
     /// Asks for `name` to replace this scene at the end of the frame.
@@ -102,6 +118,16 @@ private:
         Vec3 position;
         float rotation;
     };
+    struct Indexed {
+        SceneObject* object;
+        Component* component;
+    };
+
+    const std::vector<Indexed>& IndexOf(ComponentKey key) const;
+    void Index(SceneObject& object, Component& component);
+    void Unindex(Component& component);
+    /// The place of `object` among its parent's children, or the roots.
+    std::size_t SiblingIndex(const SceneObject& object) const;
 
     SceneObject& Clone(const SceneObject& source, SceneObject* parent, const Placement* placement);
     void Remap(const std::vector<std::pair<const SceneObject*, SceneObject*>>& copies,
@@ -126,6 +152,8 @@ private:
     std::vector<GameBehaviour*> _behaviours;  // creation order; null once destroyed
     std::vector<SceneObject*> _pendingRemovals;
     std::vector<SceneObject*> _componentRemovals;
+    // The components of each class, with their objects; each knows its place in its list.
+    std::vector<std::pair<ComponentKey, std::vector<Indexed>>> _components;
     std::size_t _objectCount = 0;
     std::string _pendingLoad;
 };

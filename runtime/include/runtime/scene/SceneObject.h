@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/core/Affine2.h"
@@ -84,6 +85,7 @@ public:
     /// Removes the shape at the end of the frame; it stops taking part in contacts at once.
     void RemoveShape();
 
+    /// The first component of class C; components are found by their exact class.
     template <class C>
     C* GetComponent() const;
     Component& AddComponent(std::unique_ptr<Component> component);
@@ -113,7 +115,7 @@ public:
     bool ListensForContacts() const { return _listeners > 0; }
 
     Scene& OwnerScene() const { return *_scene; }
-    /// Unique for the process, in creation order: the dump's id.
+    /// Unique for the process, in creation order among live objects: the dump's id.
     std::uint64_t Serial() const { return _serial; }
     /// Removal requested for this object or an ancestor; it goes at the end of the frame.
     bool IsBeingRemoved() const;
@@ -148,8 +150,9 @@ private:
 
 template <class C>
 C* SceneObject::GetComponent() const {
+    static_assert(std::is_final_v<C>, "a component is found by its exact class");
     for (const auto& component : _components) {
-        if (auto* c = dynamic_cast<C*>(component.get())) return c;
+        if (component->Key() == KeyOf<C>()) return static_cast<C*>(component.get());
     }
     return nullptr;
 }

@@ -14,10 +14,14 @@ namespace rt {
 class EventLog;
 
 /// The game's persistent records: integers under string keys (high scores, cleared stages)
-/// in one SQLite file. Writes wait in memory until `Save`, which commits them all in one
-/// transaction, so a crash leaves either the old or the new records on disk, never a mix.
-/// A file that cannot be read is moved aside and the game starts again from defaults; when
-/// no file can be written at all, the records live in memory for the rest of the run.
+/// in one SQLite file. Writes wait in memory until `Save`, which hands them all to one
+/// transaction committed off the frame thread (the disk's syncs take milliseconds), so a
+/// crash leaves either the old or the new records on disk, never a mix. The records count
+/// as saved once handed over: what the game shows and dumps does not depend on how long the
+/// disk takes. Opening a store, and closing one, waits for the commits under way, so a store
+/// opened after a save reads it. A file that cannot be read is moved aside and the game
+/// starts again from defaults; when no file can be written at all, the records live in
+/// memory for the rest of the run.
 class RecordStore final {
 public:
     static constexpr std::string_view FileName = "records.sqlite";
@@ -27,21 +31,24 @@ public:
     static std::filesystem::path DefaultFolder(std::string_view application);
 
     /// Opens (creating as needed) `folder`/records.sqlite and reads every saved record.
-    /// Each successful Save adds {"type":"save"} to `events` when it is given.
+    /// Each Save adds {"type":"save"} to `events` when it is given.
     explicit RecordStore(const std::filesystem::path& folder, EventLog* events = nullptr);
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
+    /// Waits for the commits under way; warns on stderr of writes that never reached the file.
     ~RecordStore();
 
     /// The value written last under `key`, pending or saved; `defaultValue` when absent.
     int GetInt(std::string_view key, int defaultValue) const;
-    /// Holds the write in memory; the file sees it at the next successful Save.
+    /// Holds the write in memory; the file sees it once the next Save's commit ends.
     void SetInt(std::string key, int value);
-    /// Commits every pending write in one transaction. On failure warns on stderr, keeps the
-    /// pending writes for a later try and returns false.
-    bool Save();
+    /// Hands every pending write to one commit, which runs off the calling thread. A commit
+    /// that fails warns on stderr, and its writes go again with the next save's.
+    void Save();
+    /// Waits for every commit handed over so far; true when the file holds all they wrote.
+    bool Flush();
 
-    /// What the file holds as saved.
+    /// What the store holds as saved: every write handed to a commit.
     const std::map<std::string, int, std::less<>>& Saved() const { return _saved; }
     /// The file the records live in.
     const std::filesystem::path& FilePath() const { return _path; }
@@ -65,7 +72,10 @@ private:
     // Checks the structure and the schema of an opened file; creates the table in an empty one.
     static int PrepareSchema(sqlite3* db, std::string& problem);
     int ReadRecords(sqlite3* db, std::string& problem);
-    bool WritePending(std::string& problem);
+    /// The commit of one save, on the committing thread: `writes` with those of earlier
+    /// commits that failed.
+    void Commit(std::map<std::string, int, std::less<>> writes);
+    bool Write(const std::map<std::string, int, std::less<>>& writes, std::string& problem);
 
     std::filesystem::path _path;
     EventLog* _events;
@@ -74,6 +84,9 @@ private:
     Statement _upsert;
     std::map<std::string, int, std::less<>> _saved;
     std::map<std::string, int, std::less<>> _pending;
+    // The committing thread's: writes whose commit failed, for the next one. The frame
+    // thread reads it only after waiting for the commits.
+    std::map<std::string, int, std::less<>> _unwritten;
 };
 
 }  // namespace rt

@@ -23,6 +23,7 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     const char* Kind() const override { return "Button"; }
+    ComponentKey Key() const override { return KeyOf<Button>(); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
     void VisitFields(FieldVisitor& v) override;
 

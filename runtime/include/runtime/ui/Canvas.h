@@ -30,6 +30,7 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     const char* Kind() const override { return "Canvas"; }
+    ComponentKey Key() const override { return KeyOf<Canvas>(); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
     void VisitFields(FieldVisitor& v) override;
     void OnAttached(SceneObject& object) override { _object = &object; }

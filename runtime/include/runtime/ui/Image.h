@@ -16,6 +16,7 @@ public:
     bool catchesPointer = true;
 
     const char* Kind() const override { return "Image"; }
+    ComponentKey Key() const override { return KeyOf<Image>(); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
     void VisitFields(FieldVisitor& v) override {
         v.Field("sprite", sprite);

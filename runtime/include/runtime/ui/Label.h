@@ -31,6 +31,7 @@ public:
     Alignment alignment = Alignment::UpperLeft;
 
     const char* Kind() const override { return "Label"; }
+    ComponentKey Key() const override { return KeyOf<Label>(); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Label>(*this); }
     void VisitFields(FieldVisitor& v) override;
 };

@@ -28,6 +28,7 @@ public:
     bool anchorToScreen = false;
 
     const char* Kind() const override { return "RectFrame"; }
+    ComponentKey Key() const override { return KeyOf<RectFrame>(); }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RectFrame>(*this); }
     void VisitFields(FieldVisitor& v) override;
 

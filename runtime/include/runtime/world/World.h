@@ -31,7 +31,13 @@
 //
 // Handles: a Ref names its scene, its slot and the slot's generation, and the scene is
 // looked up in the process's table of live scenes, so a handle that outlives its object,
-// its scene or its world reads empty. Everything runs on one thread.
+// its scene or its world reads empty.
+//
+// Threads: the frame runs on one thread, which nothing slow holds up. What would stall it
+// runs on threads of their own: the music is decoded once played (ClipLibrary), the records
+// are committed once saved (RecordStore), and the templates the first scene does not place
+// are read while it plays (DataLoader::ReadTemplatesAhead). A build without threads does
+// each of them where it is asked for.
 
 #include <cstdint>
 #include <filesystem>
@@ -122,7 +128,8 @@ public:
     void Open(Platform& platform, const WorldOpening& opening);
     /// The same on the world's own headless screen.
     void Open(const WorldOpening& opening);
-    /// Runs the project's start-up assets, then loads `firstScene` (empty: the project's).
+    /// Runs the project's start-up assets, then loads `firstScene` (empty: the project's),
+    /// and starts reading the other templates ahead (DataLoader::ReadTemplatesAhead).
     /// Throws DataError.
     void Launch(const std::string& firstScene = {});
 

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "TestAudio.h"
 #include "runtime/audio/AudioClip.h"
@@ -24,6 +25,44 @@ TEST(AudioClip, RejectsChannelCountsAndRatesItCannotTake) {
     }
     EXPECT_EQ(AudioClip::FromSamples(samples, 1, 8000).Frames(), 72u);
     EXPECT_EQ(AudioClip::FromSamples(samples, 2, 192000).Frames(), 2u);
+}
+
+TEST(AudioClip, AClipMadeLaterKnowsItsLengthAndIsAskedForItsSamplesOnce) {
+    test::LateRamp late(4800);
+    const AudioClip& clip = *late.clip;
+    EXPECT_EQ(clip.Frames(), 4800u);
+    EXPECT_DOUBLE_EQ(clip.Length(), 0.1);
+    EXPECT_EQ(clip.Channels(), 1);
+    EXPECT_EQ(clip.ReadyFrames(), 0u);
+    EXPECT_TRUE(clip.Pcm().empty());
+    EXPECT_EQ(late.asked, 0);
+
+    AudioClip::Prepare(late.clip);
+    AudioClip::Prepare(late.clip);
+    EXPECT_EQ(late.asked, 1);
+    late.Deliver(100);
+    EXPECT_EQ(clip.ReadyFrames(), 100u);
+    ASSERT_EQ(clip.Pcm().size(), 100u);
+    EXPECT_EQ(clip.Frame(99).left, test::RampValue(99));
+    // Done before every sample came: the rest is silence.
+    late.held->MarkReady(clip.Frames());
+    EXPECT_EQ(clip.ReadyFrames(), 4800u);
+    EXPECT_EQ(clip.Frame(4799).left, 0.0f);
+}
+
+TEST(AudioClip, AwaitingFramesWaitsForTheDeliveringThread) {
+    test::LateRamp late(1000);
+    AudioClip::Prepare(late.clip);
+    std::thread decoder([&late] {
+        for (std::size_t frames = 100; frames <= 1000; frames += 100) late.Deliver(frames);
+    });
+    late.clip->AwaitFrames(700);
+    EXPECT_GE(late.clip->ReadyFrames(), 700u);
+    late.clip->AwaitFrames(5000);  // at most the whole clip
+    EXPECT_EQ(late.clip->ReadyFrames(), 1000u);
+    decoder.join();
+    // A clip that has its samples never waits.
+    test::RampClip(3)->AwaitFrames(3);
 }
 
 TEST(AudioClip, UpsamplesAndDownsamplesToTheSameDuration) {

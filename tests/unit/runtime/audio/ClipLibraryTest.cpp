@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include "TestAudio.h"
+#include "audio/OggDecoder.h"
 #include "runtime/audio/ClipLibrary.h"
 
 namespace rt {
@@ -51,6 +53,43 @@ TEST_F(ClipLibraryTest, FindsWavAndOggAndDecodesEachOnce) {
     EXPECT_EQ(library.Load("shot"), shot);
     EXPECT_EQ(library.Load("music/intro")->Frame(0).right, 0.25f);
     EXPECT_EQ(library.Load("tone")->Frames(), 12000u);
+}
+
+TEST_F(ClipLibraryTest, MusicIsCheckedWhenLoadedAndDecodedOnceFirstPlayed) {
+    const auto tone = library.Load("tone");
+    EXPECT_EQ(tone->Frames(), 12000u);
+    EXPECT_EQ(tone->ReadyFrames(), 0u);
+    AudioClip::Prepare(tone);
+    tone->AwaitFrames(tone->Frames());
+    const AudioClip whole = DecodeOgg(test::ReadFixture(test::ToneOgg));
+    EXPECT_TRUE(std::ranges::equal(tone->Pcm(), whole.Pcm()));
+    EXPECT_EQ(library.LoadDecoded("tone"), tone);
+}
+
+TEST_F(ClipLibraryTest, WhatOnlyDecodingFindsIsToldAsThePieceDecodesAndByTheCheck) {
+    Write("long.ogg", test::LongerThanItsSamples(test::ReadFixture(test::ToneOgg)));
+    const std::string path = (folder / "long.ogg").string();
+    {
+        ClipLibrary check(folder, BackgroundWorker::Mode::Inline);
+        check.Load("long");
+        check.Load("tone");
+        EXPECT_THAT(check.DecodeAll(),
+                    testing::ElementsAre(testing::StartsWith(path + ": truncated Ogg Vorbis")));
+    }
+    testing::internal::CaptureStderr();
+    const auto clip = library.LoadDecoded("long");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(path + ": truncated Ogg Vorbis"));
+    EXPECT_THAT(clip->Pcm(), testing::Each(0));
+    // Played already, it is not decoded again by the check.
+    EXPECT_THAT(library.DecodeAll(), testing::IsEmpty());
+}
+
+TEST_F(ClipLibraryTest, AnInlineLibraryDecodesInsideTheFirstPlay) {
+    ClipLibrary inline_(folder, BackgroundWorker::Mode::Inline);
+    const auto tone = inline_.Load("tone");
+    AudioClip::Prepare(tone);
+    EXPECT_EQ(tone->ReadyFrames(), tone->Frames());
 }
 
 TEST_F(ClipLibraryTest, FaultsNameTheFileAndWhatIsWrong) {

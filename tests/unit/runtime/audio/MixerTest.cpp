@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "TestAudio.h"
@@ -165,6 +166,36 @@ TEST(Mixer, SkippingMovesVoicesAndClockOnExactlyAsMixingDoes) {
     for (int i = 0; i < 5; ++i) skipped.Skip(i == 4 ? 33 : 17);
     EXPECT_EQ(skipped.ClockFrames(), mixed.ClockFrames());
     EXPECT_EQ(MixLeft(skipped, 60), MixLeft(mixed, 60));
+}
+
+TEST(Mixer, SamplesStillBeingDecodedAreSilenceAndTheVoiceKeepsItsTime) {
+    test::LateRamp late(100);
+    Mixer mixer;
+    mixer.Start(mixer.NewVoice(), late.clip, 0, 1.0f, false);
+    EXPECT_EQ(late.asked, 1);  // starting a clip asks for its samples
+    EXPECT_THAT(MixLeft(mixer, 30), testing::Each(0.0f));
+    late.Deliver(60);
+    const std::vector<float> out = MixLeft(mixer, 40, 7);
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const std::size_t frame = 30 + k;
+        ASSERT_FLOAT_EQ(out[k], frame < 60 ? RampValue(frame) : 0.0f) << "frame " << frame;
+    }
+}
+
+TEST(Mixer, RecordingWaitsForTheDecoderAndHearsEverySample) {
+    test::LateRamp late(1000);
+    Mixer mixer;
+    mixer.PlayOneShot(late.clip, 1.0f);
+    std::thread decoder([&late] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (std::size_t frames = 200; frames <= 1000; frames += 200) late.Deliver(frames);
+    });
+    std::vector<float> out(2 * 1000);
+    for (std::size_t at = 0; at < 1000; at += 64) {
+        mixer.Record(out.data() + 2 * at, std::min<std::size_t>(64, 1000 - at));
+    }
+    decoder.join();
+    for (std::size_t k = 0; k < 1000; ++k) ASSERT_FLOAT_EQ(out[2 * k], RampValue(k)) << k;
 }
 
 TEST(Mixer, CommandsFromTheFrameThreadMeetAMixingThread) {

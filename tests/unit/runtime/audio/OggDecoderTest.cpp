@@ -13,16 +13,11 @@
 namespace rt {
 namespace {
 
-// Made with: sox -n -r 44100 -c 1 -C 3 tone440.ogg synth 0.25 sine 440 vol 0.5
-constexpr const char* Tone = STRATOBLAST_TEST_DIR "/unit/runtime/audio/fixtures/tone440.ogg";
-
-std::vector<unsigned char> ReadFixture(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::ReadFixture;
+using test::ToneOgg;
 
 TEST(OggDecoder, DecodesAMonoToneAt44kToMonoAt48k) {
-    const AudioClip clip = DecodeOgg(ReadFixture(Tone));
+    const AudioClip clip = DecodeOgg(ReadFixture(ToneOgg));
     EXPECT_EQ(clip.Channels(), 1);
     EXPECT_EQ(clip.Frames(), 12000u);
     float peak = 0.0f;
@@ -36,36 +31,11 @@ TEST(OggDecoder, DecodesAMonoToneAt44kToMonoAt48k) {
     EXPECT_NEAR(rises, 110, 1);
 }
 
-/// Where each Ogg page of `bytes` starts, and where the last one ends.
-std::vector<std::size_t> PageStarts(const std::vector<unsigned char>& bytes) {
-    std::vector<std::size_t> starts;
-    std::size_t at = 0;
-    while (at + 27 <= bytes.size()) {
-        starts.push_back(at);
-        std::size_t size = 27 + bytes[at + 26];
-        for (std::size_t i = 0; i < bytes[at + 26]; ++i) size += bytes[at + 27 + i];
-        at += size;
-    }
-    starts.push_back(at);
-    return starts;
-}
-
-/// Sets the CRC of the page at `start`, as an encoder would after an edit.
-void SealPage(std::vector<unsigned char>& bytes, std::size_t start, std::size_t end) {
-    std::uint32_t crc = 0;
-    for (std::size_t i = 4; i--;) bytes[start + 22 + i] = 0;
-    for (std::size_t i = start; i < end; ++i) {
-        crc ^= static_cast<std::uint32_t>(bytes[i]) << 24;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc & 0x80000000u ? crc << 1 ^ 0x04c11db7u : crc << 1;
-    }
-    for (int i = 0; i < 4; ++i) bytes[start + 22 + i] = static_cast<unsigned char>(crc >> (8 * i));
-}
-
 struct DamageCase {
     const char* name;
     std::vector<unsigned char> (*damage)(std::vector<unsigned char>);
     const char* fault;
+    bool foundWithoutDecoding = true;
 };
 
 const DamageCase Damages[] = {
@@ -78,13 +48,13 @@ const DamageCase Damages[] = {
      "malformed Ogg Vorbis: the stream ends without its last page"},
     {"CutInsideAPage",
      [](std::vector<unsigned char> b) {
-         b.resize(PageStarts(b).back() - 100);
+         b.resize(test::PageStarts(b).back() - 100);
          return b;
      },
      "truncated Ogg Vorbis: page"},
     {"CutAtAPageBoundary",
      [](std::vector<unsigned char> b) {
-         const std::vector<std::size_t> starts = PageStarts(b);
+         const std::vector<std::size_t> starts = test::PageStarts(b);
          b.resize(starts[starts.size() - 2]);
          return b;
      },
@@ -95,37 +65,52 @@ const DamageCase Damages[] = {
          return b;
      },
      "fails its checksum"},
+    {"NoIdentificationHeader",
+     [](std::vector<unsigned char> b) {
+         const std::vector<std::size_t> starts = test::PageStarts(b);
+         b[28 + 1] = 'V';  // "vorbis" misspelt
+         test::SealPage(b, starts[0], starts[1]);
+         return b;
+     },
+     "no Vorbis identification header"},
     {"RateOfFourHertz",
      [](std::vector<unsigned char> b) {
          // The identification header: 27 + 1 header bytes, "\x01vorbis", version, channels.
-         const std::vector<std::size_t> starts = PageStarts(b);
+         const std::vector<std::size_t> starts = test::PageStarts(b);
          const std::size_t rate = 28 + 7 + 4 + 1;
          b[rate] = 4;
          b[rate + 1] = b[rate + 2] = b[rate + 3] = 0;
-         SealPage(b, starts[0], starts[1]);
+         test::SealPage(b, starts[0], starts[1]);
          return b;
      },
      "a sample rate of 4 Hz"},
-    {"LongerThanItsSamples",
-     [](std::vector<unsigned char> b) {
-         const std::vector<std::size_t> starts = PageStarts(b);
-         const std::size_t last = starts[starts.size() - 2];
-         b[last + 8] += 1;  // granule position + 65536
-         SealPage(b, last, starts.back());
-         return b;
-     },
-     "samples decoded of the 76561 the stream declares"},
+    {"LongerThanItsSamples", test::LongerThanItsSamples,
+     "samples decoded of the 76561 the stream declares", false},
 };
 
 class OggDamageTable : public testing::TestWithParam<DamageCase> {};
 
-TEST_P(OggDamageTable, IsAnErrorSayingWhat) {
-    const std::vector<unsigned char> bytes = GetParam().damage(ReadFixture(Tone));
+/// What `read` throws, or "" when it does not.
+template <class Read>
+std::string FaultOf(Read&& read) {
     try {
-        DecodeOgg(bytes);
-        FAIL() << "decoded " << bytes.size() << " bytes";
+        read();
     } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), testing::HasSubstr(GetParam().fault));
+        return e.what();
+    }
+    return "";
+}
+
+// Checking a file finds every fault but one that only decoding it can show; decoding finds
+// them all.
+TEST_P(OggDamageTable, IsAnErrorSayingWhat) {
+    const std::vector<unsigned char> bytes = GetParam().damage(ReadFixture(ToneOgg));
+    EXPECT_THAT(FaultOf([&] { DecodeOgg(bytes); }), testing::HasSubstr(GetParam().fault));
+    const std::string unread = FaultOf([&] { ReadOggFormat(bytes); });
+    if (GetParam().foundWithoutDecoding) {
+        EXPECT_THAT(unread, testing::HasSubstr(GetParam().fault));
+    } else {
+        EXPECT_EQ(unread, "");
     }
 }
 

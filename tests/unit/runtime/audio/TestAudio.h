@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +69,28 @@ inline std::vector<float> MixLeft(Mixer& mixer, std::size_t frames, std::size_t 
     return left;
 }
 
+/// A ramp clip made `Later`, whose samples the test hands over when it chooses.
+struct LateRamp {
+    explicit LateRamp(std::size_t frames)
+        : clip(AudioClip::Later(frames, 1, [this](std::shared_ptr<AudioClip> c) {
+              ++asked;
+              held = std::move(c);
+          })) {}
+
+    /// Delivers the ramp up to frame `frames`.
+    void Deliver(std::size_t frames) {
+        const std::span<std::int16_t> storage = held->Storage();
+        for (std::size_t k = 0; k < frames; ++k) {
+            storage[k] = AudioClip::ToPcm16(RampValue(k));
+        }
+        held->MarkReady(frames);
+    }
+
+    int asked = 0;
+    std::shared_ptr<AudioClip> held;
+    std::shared_ptr<const AudioClip> clip;
+};
+
 /// A path in the temporary folder unique to this test process.
 inline std::filesystem::path TempPath(const std::string& name) {
     return std::filesystem::temp_directory_path() /
@@ -74,6 +98,51 @@ inline std::filesystem::path TempPath(const std::string& name) {
 }
 
 using Bytes = std::vector<unsigned char>;
+
+// Made with: sox -n -r 44100 -c 1 -C 3 tone440.ogg synth 0.25 sine 440 vol 0.5
+inline constexpr const char* ToneOgg =
+    STRATOBLAST_TEST_DIR "/unit/runtime/audio/fixtures/tone440.ogg";
+
+inline Bytes ReadFixture(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Where each Ogg page of `bytes` starts, and where the last one ends.
+inline std::vector<std::size_t> PageStarts(const Bytes& bytes) {
+    std::vector<std::size_t> starts;
+    std::size_t at = 0;
+    while (at + 27 <= bytes.size()) {
+        starts.push_back(at);
+        std::size_t size = 27 + bytes[at + 26];
+        for (std::size_t i = 0; i < bytes[at + 26]; ++i) size += bytes[at + 27 + i];
+        at += size;
+    }
+    starts.push_back(at);
+    return starts;
+}
+
+/// Sets the CRC of the Ogg page from `start` to `end`, as an encoder would after an edit.
+inline void SealPage(Bytes& bytes, std::size_t start, std::size_t end) {
+    std::uint32_t crc = 0;
+    for (std::size_t i = 4; i--;) bytes[start + 22 + i] = 0;
+    for (std::size_t i = start; i < end; ++i) {
+        crc ^= static_cast<std::uint32_t>(bytes[i]) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? crc << 1 ^ 0x04c11db7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i) bytes[start + 22 + i] = static_cast<unsigned char>(crc >> (8 * i));
+}
+
+/// An Ogg file whose last page declares 65 536 samples more than its packets hold: only
+/// decoding can tell.
+inline Bytes LongerThanItsSamples(Bytes b) {
+    const std::vector<std::size_t> starts = PageStarts(b);
+    const std::size_t last = starts[starts.size() - 2];
+    b[last + 8] += 1;  // granule position + 65536
+    SealPage(b, last, starts.back());
+    return b;
+}
 
 inline void PutU16(Bytes& b, std::uint32_t v) {
     b.push_back(static_cast<unsigned char>(v));

@@ -50,6 +50,15 @@ TEST_F(CloneTest, CopiesTheTreeAndNamesOnlyTheRoot) {
     EXPECT_EQ(scene.ObjectCount(), 3u);
 }
 
+TEST_F(CloneTest, LiveObjectsAreNumberedInTheirOrderWhateverTemplatesAreMade) {
+    // Templates may be read on another thread at any moment: their numbers are apart.
+    const std::uint64_t first = scene.CreateObject("A").Serial();
+    const rt::SceneObject& prototype = templates.CreateObject("T");
+    EXPECT_EQ(scene.CreateObject("B").Serial(), first + 1);
+    EXPECT_EQ(scene.Instantiate(prototype).Serial(), first + 2);
+    EXPECT_NE(prototype.Serial(), first + 1);
+}
+
 TEST_F(CloneTest, PlacedCloneIsInPlaceBeforeInit) {
     Recorder& explosion = AddRecorded(templates, "Explosion");
     explosion.Object().SetLocalPosition({5.0f, 5.0f, 0.0f});

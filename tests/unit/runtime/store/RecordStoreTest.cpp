@@ -88,7 +88,7 @@ TEST_F(RecordStoreTest, WritesReachTheFileOnlyAtSave) {
     EXPECT_EQ(RecordStore(folder).GetInt("HighScoreNormal", -1), -1);
     EXPECT_TRUE(events.TakeAll().empty());
 
-    ASSERT_TRUE(store.Save());
+    store.Save();
     const std::map<std::string, int, std::less<>> saved{{"ClearStageNormal", 3},
                                                         {"HighScoreNormal", 1200}};
     EXPECT_EQ(store.Saved(), saved);
@@ -117,7 +117,7 @@ TEST_F(RecordStoreTest, KeysWithQuotesAndSqlRoundTrip) {
         }
         store.SetInt("min", INT_MIN);
         store.SetInt("max", INT_MAX);
-        ASSERT_TRUE(store.Save());
+        store.Save();
     }
     RecordStore reopened(folder);
     ASSERT_EQ(reopened.Saved().size(), keys.size() + 2);
@@ -147,7 +147,7 @@ void Truncated(const fs::path& file) {
         RecordStore store(file.parent_path());
         for (int i = 0; i < 400; ++i)
             store.SetInt("record-" + std::string(40, 'k') + std::to_string(i), i);
-        ASSERT_TRUE(store.Save());
+        store.Save();
     }
     const std::string bytes = ReadBytes(file);
     WriteBytes(file, bytes.substr(0, bytes.size() / 2));
@@ -224,7 +224,7 @@ TEST_P(DamagedRecordStoreTest, IsMovedAsideAndAFreshStoreWorks) {
     EXPECT_TRUE(store.Saved().empty());
     EXPECT_EQ(store.GetInt("HighScoreEasy", 7), 7);
     store.SetInt("HighScoreEasy", 8);
-    ASSERT_TRUE(store.Save());
+    store.Save();
     EXPECT_EQ(RecordStore(folder).GetInt("HighScoreEasy", 7), 8);
 }
 
@@ -259,7 +259,7 @@ TEST_F(RecordStoreTest, AStoreInUseElsewhereIsLeftAlone) {
     {
         RecordStore store(folder);
         store.SetInt("HighScoreHard", 5);
-        ASSERT_TRUE(store.Save());
+        store.Save();
     }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
@@ -288,40 +288,59 @@ TEST_F(RecordStoreTest, AnUnwritableFolderFallsBackToMemory) {
     EXPECT_NE(warning.find(folder.string()), std::string::npos) << warning;
     EXPECT_FALSE(store.Persistent());
     store.SetInt("HighScoreNormal", 40);
-    EXPECT_TRUE(store.Save());
+    store.Save();
+    EXPECT_TRUE(store.Flush());
     EXPECT_EQ(store.Saved().at("HighScoreNormal"), 40);
 }
 
-TEST_F(RecordStoreTest, AFailedSaveReportsAndKeepsThePendingWrites) {
+TEST_F(RecordStoreTest, AFailedCommitIsReportedAndItsWritesGoWithTheNextSave) {
     EventLog events;
     events.SetRecording(true);
     RecordStore store(folder, &events);
     store.SetInt("HighScoreNormal", 10);
-    ASSERT_TRUE(store.Save());
+    store.Save();
+    ASSERT_TRUE(store.Flush());
     events.TakeAll();
 
-    fs::remove_all(folder);
+    // A folder where the journal belongs: no commit can write.
+    const fs::path journal = folder / "records.sqlite-journal";
+    fs::create_directory(journal);
     store.SetInt("HighScoreNormal", 20);
+    store.SetInt("ClearStageNormal", 2);
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.Save());
+    store.Save();
+    EXPECT_FALSE(store.Flush());
     const std::string warning = ::testing::internal::GetCapturedStderr();
-
     EXPECT_NE(warning.find(file.string()), std::string::npos) << warning;
-    EXPECT_EQ(store.GetInt("HighScoreNormal", 0), 20);
-    EXPECT_EQ(store.Saved().at("HighScoreNormal"), 10);
-    EXPECT_TRUE(events.TakeAll().empty());
+    // Handed over, the writes count as saved whatever the disk made of them.
+    EXPECT_EQ(store.Saved().at("HighScoreNormal"), 20);
+    EXPECT_EQ(events.TakeAll().size(), 1u);
+
+    fs::remove(journal);
+    store.SetInt("HighScoreHard", 5);
+    store.Save();
+    EXPECT_TRUE(store.Flush());
+    const std::map<std::string, int, std::less<>> saved{
+        {"ClearStageNormal", 2}, {"HighScoreHard", 5}, {"HighScoreNormal", 20}};
+    EXPECT_EQ(RecordStore(folder).Saved(), saved);
 }
 
 TEST_F(RecordStoreTest, AReadOnlyFileFailsToSave) {
     if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
     RecordStore{folder};
     fs::permissions(file, fs::perms::owner_read);
-    RecordStore store(folder);
-    store.SetInt("HighScoreNormal", 20);
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.Save());
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find(file.string()), std::string::npos);
-    EXPECT_EQ(store.GetInt("HighScoreNormal", 0), 20);
+    {
+        RecordStore store(folder);
+        store.SetInt("HighScoreNormal", 20);
+        store.Save();
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.GetInt("HighScoreNormal", 0), 20);
+    }
+    // Closing tells of the writes that never reached the file.
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("cannot save the records to " + file.string()), std::string::npos);
+    EXPECT_NE(warnings.find("never reached " + file.string()), std::string::npos);
 }
 
 TEST(RecordStoreFolderTest, FollowsTheDataHomeRules) {
