@@ -167,6 +167,7 @@ TEST_F(SelectManagerTest, ButtonsDuringTheFadesDoNothing) {
     EXPECT_TRUE(scene.PendingLoad().empty());
     Run(0.2);
     EXPECT_EQ(scene.PendingLoad(), "GameScene");
+    EXPECT_EQ(MusicStatus(), "Stop") << "the music fell silent with the picture";
 }
 
 TEST_F(SelectManagerTest, OpeningTheScreenAgainShowsTheLastChoice) {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/data/JsonFieldWriter.h"
+#include "screens/AudioManager.h"
+
 namespace screenstest {
 
 ShippedScreenFixture::ShippedScreenFixture()
@@ -57,6 +60,10 @@ void ShippedScreenFixture::Tap(rt::Vec2 pixel) {
     Frame();
     services.input.FingerUp(0, pixel);
     Frame();
+}
+
+std::string ShippedScreenFixture::MusicStatus() const {
+    return rt::WriteFields(*game::AudioManager::Instance())["_status"];
 }
 
 ShippedScreenFixture::Lines ShippedScreenFixture::TakeEvents() {

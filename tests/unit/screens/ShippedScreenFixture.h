@@ -43,6 +43,8 @@ protected:
     void Tap(rt::Vec2 pixel);
     /// The banner operations, music requests, sounds and opened links since the last call.
     Lines TakeEvents();
+    /// The scene's music state: "Stop", "Play" or "FadeOut".
+    std::string MusicStatus() const;
 
     std::filesystem::path saveDir;
     rt::Registry registry;

@@ -70,6 +70,7 @@ TEST_F(TitleManagerTest, StartAfterTheFadeInFadesOutToTheSelectScreen) {
     EXPECT_TRUE(scene.PendingLoad().empty());
     Run(0.2);
     EXPECT_EQ(scene.PendingLoad(), "SelectScene");
+    EXPECT_EQ(MusicStatus(), "Stop") << "the music fell silent with the picture";
 }
 
 TEST_F(TitleManagerTest, LinksOpenTheGamesPagesWhetherOrNotAFadeRuns) {
