@@ -40,12 +40,13 @@ void PlasmaCannonBurst::VisitBurst(rt::FieldVisitor& v) {
     v.Field("_plasmaCannonPositionY", _plasmaCannonPositionY);
 }
 
-void PlasmaCannonBurst::InstantiatePlasmaCannonPreliminary(rt::SceneObject& boss) const {
+void PlasmaCannonBurst::InstantiatePreliminary(rt::SceneObject& boss) const {
     InstantiatePairBelow(boss, _plasmaCannonPreliminaryTemplate, PreliminaryOffset);
 }
 
-bool PlasmaCannonBurst::Warn(float& delta, float deltaTime) {
-    return WarningEnds(delta, deltaTime, WarningTime, AudioManager::SoundEffect::PlasmaCannon);
+bool PlasmaCannonBurst::Warn(rt::Services& runtime, float& delta, float deltaTime) const {
+    return WarningEnds(runtime, delta, deltaTime, WarningTime,
+                       AudioManager::SoundEffect::PlasmaCannon);
 }
 
 void PlasmaCannonBurst::Start() {

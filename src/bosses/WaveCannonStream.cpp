@@ -20,12 +20,13 @@ void WaveCannonStream::VisitStream(rt::FieldVisitor& v) {
     v.Field("_waveCannonOrder", _waveCannonOrder);
 }
 
-void WaveCannonStream::InstantiateWaveCannonPreliminary(rt::SceneObject& boss) const {
+void WaveCannonStream::InstantiatePreliminary(rt::SceneObject& boss) const {
     InstantiatePairBelow(boss, _waveCannonPreliminaryTemplate, _offsets.preliminary);
 }
 
-bool WaveCannonStream::Warn(float& delta, float deltaTime) {
-    return WarningEnds(delta, deltaTime, WarningTime, AudioManager::SoundEffect::WaveCannon);
+bool WaveCannonStream::Warn(rt::Services& runtime, float& delta, float deltaTime) const {
+    return WarningEnds(runtime, delta, deltaTime, WarningTime,
+                       AudioManager::SoundEffect::WaveCannon);
 }
 
 void WaveCannonStream::Start() {

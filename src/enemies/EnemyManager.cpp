@@ -32,8 +32,8 @@ void EnemyManager::VisitFields(rt::FieldVisitor& v) {
     v.Field("_enemyTemplate", _enemyTemplate);
     v.Field("_emergeDirection", _emergeDirection);
     v.Field("_emergePosition", _emergePosition);
-    v.Field("_count", _count);
-    v.Field("_interval", _interval);
+    v.Field("_count", _count, rt::AtLeast(0));
+    v.Field("_interval", _interval, rt::AtLeast(0));
     v.Field("_deltaInterval", _deltaInterval);
 }
 
@@ -47,7 +47,7 @@ void EnemyManager::Tick() {
         OwnerScene().Destroy(Object());
         return;
     }
-    rt::SceneObject* sky = GameManager::Instance()->SkyManager();
+    rt::SceneObject* sky = GameManager::Instance(Runtime())->SkyManager();
     if (Object().Parent() != sky) {
         if (Object().Position().y <= AttachLine()) Object().SetParent(sky);
         return;

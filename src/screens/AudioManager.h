@@ -1,11 +1,13 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "runtime/reflect/ClipRef.h"
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/Ref.h"
+#include "runtime/scene/Services.h"
 
 namespace rt {
 class AudioSource;
@@ -34,15 +36,18 @@ public:
         Tap
     };
 
-    /// The manager whose Init ran last: the current scene's.
-    static AudioManager* Instance() { return _instance.Get(); }
+    /// The manager whose Init ran last in the world of `runtime`: the current scene's.
+    static AudioManager* Instance(rt::Services& runtime) {
+        return runtime.instances.Get<rt::Ref<AudioManager>>().Get();
+    }
 
     void Init() override;
     void Tick() override;
     void VisitFields(rt::FieldVisitor& v) override;
 
     /// Starts music `musicNo` (its intro, if it has one, then its loop); ignored unless the
-    /// music is stopped, so a request during a fade-out is lost.
+    /// music is stopped, so a request during a fade-out is lost, and ignored for a number
+    /// with no loop clip.
     void Play(int musicNo);
     /// Starts fading the music out over five seconds of clock time; ignored unless music plays.
     void FadeOut() { FadeOut(FadeOutSpeed); }
@@ -52,10 +57,11 @@ public:
     /// Plays `soundEffect` once over whatever sounds, in any state.
     void PlaySoundEffect(SoundEffect soundEffect);
 
+    /// The load's check: a clip entry (null for silence) for every sound effect.
+    static std::vector<std::string> ObjectProblems(const AudioManager& manager);
+
 private:
     static constexpr float FadeOutSpeed = 0.2f;
-
-    static inline rt::Ref<AudioManager> _instance;
 
     double AudioClock() const;
 

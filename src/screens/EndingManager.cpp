@@ -1,19 +1,26 @@
 #include "screens/EndingManager.h"
 
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SceneObject.h"
 #include "runtime/ui/RectFrame.h"
 #include "screens/AudioManager.h"
 
 namespace game {
 
 void EndingManager::VisitFields(rt::FieldVisitor& v) {
-    v.Field("_fadePanel", _fadePanel);
-    v.Field("_endCreditsPanel", _endCreditsPanel);
+    v.Field("_fadePanel", _fadePanel, rt::Required);
+    v.Field("_endCreditsPanel", _endCreditsPanel, rt::Required);
+}
+
+std::vector<std::string> EndingManager::ObjectProblems(const EndingManager& manager) {
+    const rt::SceneObject* panel = manager._endCreditsPanel.Get();
+    if (panel == nullptr || panel->GetComponent<rt::RectFrame>() != nullptr) return {};
+    return {"_endCreditsPanel names an object without a RectFrame to scroll"};
 }
 
 void EndingManager::Begin() {
     _fadePanel->FadeIn(FadeSpeed, nullptr);
-    AudioManager::Instance()->Play(EndingMusic);
+    AudioManager::Instance(Runtime())->Play(EndingMusic);
     _endCreditsPanelFrame = _endCreditsPanel->GetComponent<rt::RectFrame>();
     _endCreditsPanelFrame->position = {0.0f, CreditsStartY};
 }
@@ -26,7 +33,7 @@ void EndingManager::Tick() {
         return;
     }
     if (!_fadePanel->IsWait() || !Runtime().input.PointerPressed()) return;
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager* audio = AudioManager::Instance(Runtime());
     audio->FadeOut(FadeSpeed);
     audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
     rt::Scene& scene = OwnerScene();
