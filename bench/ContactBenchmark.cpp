@@ -38,7 +38,7 @@
 
 #include "Box2DSensor.h"
 #include "Box2DTree.h"
-#include "runtime/contact/ContactSystem.h"
+#include "contact/ContactSystem.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/DesktopLoop.h"
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
 #include "app/Session.h"
@@ -11,7 +10,7 @@
 
 namespace app {
 
-int Run(const Options& options, const GameEntry& game) {
+int Run(const Options& options, const GameEntry& game, const WindowLoop& windowLoop) {
     if (options.help) {
         std::fputs(Usage(), stdout);
         return 0;
@@ -19,7 +18,8 @@ int Run(const Options& options, const GameEntry& game) {
     try {
         Session session(options, game);
         if (options.checkData) return session.CheckData();
-        return options.headless ? RunHeadless(session, options) : RunDesktop(session, options);
+        return options.headless ? RunHeadless(session, options)
+                                : windowLoop(session, options, game);
     } catch (const rt::DataError& error) {
         for (const rt::DataProblem& problem : error.problems) rt::LogError(problem.ToString());
         return 1;
@@ -29,9 +29,11 @@ int Run(const Options& options, const GameEntry& game) {
     }
 }
 
-int RunMain(const std::vector<std::string>& args, const GameEntry& game) {
+int RunMain(const std::vector<std::string>& args, const GameEntry& game,
+            const WindowLoop& windowLoop) {
+    rt::SetLogName(game.name);
     try {
-        return Run(ParseCommandLine(args), game);
+        return Run(ParseCommandLine(args), game, windowLoop);
     } catch (const CommandLineError& error) {
         rt::LogError(error.what());
         std::fputs("run with --help for the options\n", stderr);

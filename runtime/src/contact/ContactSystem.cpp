@@ -35,7 +35,7 @@
 // the stamps; two open-addressing pair sets (this step and last) swapped at the end of the
 // step.
 
-#include "runtime/contact/ContactSystem.h"
+#include "contact/ContactSystem.h"
 
 #include <algorithm>
 #include <cmath>
