@@ -6,20 +6,15 @@
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
 #include "app/Session.h"
+#include "app/WebLoop.h"
 #include "runtime/core/Log.h"
 #include "runtime/data/DataError.h"
 
 namespace app {
 
-int Run(const Options& options, const GameEntry& game) {
-    if (options.help) {
-        std::fputs(Usage(), stdout);
-        return 0;
-    }
+int ReportingFailures(const std::function<int()>& part) {
     try {
-        Session session(options, game);
-        if (options.checkData) return session.CheckData();
-        return options.headless ? RunHeadless(session, options) : RunDesktop(session, options);
+        return part();
     } catch (const rt::DataError& error) {
         for (const rt::DataProblem& problem : error.problems) rt::LogError(problem.ToString());
         return 1;
@@ -27,6 +22,23 @@ int Run(const Options& options, const GameEntry& game) {
         rt::LogError(error.what());
         return 1;
     }
+}
+
+int Run(const Options& options, const GameEntry& game) {
+    if (options.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames once main has returned: the web loop keeps the run.
+    return ReportingFailures([&] { return RunWeb(options, game); });
+#else
+    return ReportingFailures([&] {
+        Session session(options, game);
+        if (options.checkData) return session.CheckData();
+        return options.headless ? RunHeadless(session, options) : RunDesktop(session, options);
+    });
+#endif
 }
 
 int RunMain(const std::vector<std::string>& args, const GameEntry& game) {

@@ -21,6 +21,10 @@ struct GameEntry {
     std::function<void(rt::HitTesterKinds&)> registerHitTesters;
 };
 
+/// Runs `part` of a run; when bad data or a bad input file stops it, reports every problem
+/// on stderr and returns 1.
+int ReportingFailures(const std::function<int()>& part);
+
 /// Runs the application for a parsed command line; returns the exit code (0 done, 1 bad data
 /// or input file, 2 bad command line).
 int Run(const Options& options, const GameEntry& game);
