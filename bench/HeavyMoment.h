@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "runtime/contact/ContactSystem.h"
-#include "runtime/contact/TriggerShape.h"
 #include "runtime/data/DataLoader.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/render/AnimationSystem.h"
 #include "runtime/render/Camera.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/TriggerShape.h"
 #include "runtime/store/RecordStore.h"
 
 namespace bench {

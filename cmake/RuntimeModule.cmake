@@ -1,30 +1,35 @@
-# stratoblast_module(NAME DIRS dir... DEPS target...)
-# One static library per runtime module, from every .cpp under its folders, so that a
-# module and its tests build without the modules that do not concern them.
-function(stratoblast_module name)
+# runtime_module(NAME DIRS dir... DEPS target...)
+# One static library per runtime module, from the .cpp files in runtime/src/<dir>. Users see
+# only the public headers of runtime/include; the headers beside the sources are the
+# runtime's own.
+function(runtime_module name)
+    cmake_parse_arguments(MODULE "" "" "DIRS;DEPS" ${ARGN})
+    set(sources)
+    foreach(dir IN LISTS MODULE_DIRS)
+        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/src/${dir}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/runtime/include
+                                       PRIVATE ${PROJECT_SOURCE_DIR}/runtime/src)
+    target_link_libraries(${name} PUBLIC ${MODULE_DEPS})
+endfunction()
+
+# game_module(NAME DIRS dir... DEPS target...)
+# A library of the game or the application from every .cpp under src/<dir>, included from
+# src/ ("game/GameManager.h").
+function(game_module name)
     cmake_parse_arguments(MODULE "" "" "DIRS;DEPS" ${ARGN})
     set(sources)
     foreach(dir IN LISTS MODULE_DIRS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
         list(APPEND sources ${found})
     endforeach()
-    # What talks to the browser (a web/ folder, a Web*.cpp file) builds only for the web.
+    # The application's web loop talks to the browser: it builds only for the web.
     if(NOT EMSCRIPTEN)
-        foreach(source IN LISTS sources)
-            file(RELATIVE_PATH inside ${PROJECT_SOURCE_DIR}/src ${source})
-            if(inside MATCHES "(^|/)web/|(^|/)Web[^/]*\\.cpp$")
-                list(REMOVE_ITEM sources ${source})
-            endif()
-        endforeach()
+        list(FILTER sources EXCLUDE REGEX "/src/app/Web[^/]*\\.cpp$")
     endif()
-    if(sources)
-        add_library(${name} STATIC ${sources})
-        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${name} PUBLIC ${MODULE_DEPS})
-    else()
-        # A module of headers only.
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${name} INTERFACE ${MODULE_DEPS})
-    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${MODULE_DEPS})
 endfunction()

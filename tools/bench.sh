@@ -272,7 +272,7 @@ row("music seams (%d pieces played)" % len(played),
     + ("; in no run: " + ", ".join(unplayed) if unplayed else ""),
     "gap 0", all(s[1] == 0 for s in played),
     "stratoblast --audio-out + build/bench/bench/bench_music_seam")
-device = open(os.path.join(root, "src/runtime/platform/sdl/SdlAudioDevice.h")).read()
+device = open(os.path.join(root, "runtime/include/runtime/platform/sdl/SdlAudioDevice.h")).read()
 frames_ = int(re.search(r"BufferFrames\s*=\s*(\d+)", device).group(1))
 row("audio buffer", "%d frames (%.1f ms)" % (frames_, frames_ * 1000.0 / 48000), "<= 1024",
     frames_ <= 1024, "SdlAudioDevice.h BufferFrames")

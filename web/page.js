@@ -2,7 +2,7 @@
 // the record store in IndexedDB and loads it before the game starts, fetches an input
 // script, shows the loading and any failure, unlocks the sound at the first tap, counts
 // the times the page is left, opens links in new tabs, and registers the service worker.
-// The game asks for these through `Module.page` (src/runtime/platform/web/WebPage.cpp).
+// The game asks for these through `Module.page` (runtime/src/platform/web/WebPage.cpp).
 'use strict';
 
 (function () {

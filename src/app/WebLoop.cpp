@@ -8,7 +8,6 @@
 #include "app/Session.h"
 #include "runtime/platform/sdl/SdlAudioDevice.h"
 #include "runtime/platform/sdl/SdlRenderDevice.h"
-#include "runtime/platform/web/WebPage.h"
 #include "runtime/platform/web/WebPlatform.h"
 #include "runtime/store/RecordStore.h"
 
@@ -43,7 +42,7 @@ public:
             _device->Present();
             if (!_shown) {
                 _shown = true;
-                rt::page::FirstFrameShown();
+                _platform.FirstFrameShown();
             }
             return last ? 0 : -1;
         });
@@ -86,7 +85,7 @@ private:
         const rt::RecordStore* records = _session.Runtime().records;
         if (records == nullptr || records->Commits() == _keptCommits) return;
         _keptCommits = records->Commits();
-        rt::page::KeepRecords();
+        _platform.KeepRecords();
     }
 
     const Options _options;

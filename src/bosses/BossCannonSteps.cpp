@@ -1,8 +1,8 @@
 #include "bosses/BossCannonSteps.h"
 
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/scene/SpriteRenderer.h"
 #include "runtime/scene/TemplateRef.h"
 
 namespace game {

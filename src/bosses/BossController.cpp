@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "game/GameManager.h"
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
+#include "runtime/scene/SpriteRenderer.h"
 #include "screens/AudioManager.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include "bosses/PlasmaCannonController.h"
 #include "bosses/WeaponTemplates.h"
 #include "runtime/reflect/FieldVisitor.h"
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
+#include "runtime/scene/SpriteRenderer.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "enemies/FlightSteps.h"
 
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/scene/SpriteRenderer.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "enemies/BulletCannonManager.h"
 #include "enemies/EnemyData.h"
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/GameBehaviour.h"
+#include "runtime/scene/SpriteRenderer.h"
 
 namespace game {
 

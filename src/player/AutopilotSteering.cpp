@@ -9,10 +9,10 @@
 #include "enemies/GroundManager.h"
 #include "game/GameManager.h"
 #include "player/PlayerController.h"
-#include "runtime/contact/TriggerShape.h"
 #include "runtime/render/Camera.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/scene/TriggerShape.h"
 #include "screens/SkyManager.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "enemies/Heading.h"
 #include "game/GameManager.h"
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
+#include "runtime/scene/SpriteRenderer.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "runtime/audio/ClipRef.h"
+#include "runtime/reflect/ClipRef.h"
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/Ref.h"
 

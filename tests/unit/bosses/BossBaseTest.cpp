@@ -17,8 +17,8 @@
 #include "bosses/BossController.h"
 #include "bosses/BossShieldsController.h"
 #include "runtime/data/DataError.h"
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SpriteRenderer.h"
 #include "screens/AudioManager.h"
 
 namespace gametest {

@@ -15,8 +15,8 @@
 #include "bosses/BossController.h"
 #include "runtime/data/DataError.h"
 #include "runtime/data/JsonFieldWriter.h"
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SpriteRenderer.h"
 
 namespace gametest {
 namespace {

@@ -14,8 +14,8 @@
 #include "enemies/Enemy3Controller.h"
 #include "enemies/EnemyController.h"
 #include "runtime/data/JsonFieldWriter.h"
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SpriteRenderer.h"
 
 namespace gametest {
 namespace {

@@ -20,8 +20,8 @@
 #include "enemies/Enemy8Controller.h"
 #include "enemies/Enemy9Controller.h"
 #include "runtime/data/JsonFieldWriter.h"
-#include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SpriteRenderer.h"
 
 namespace gametest {
 namespace {

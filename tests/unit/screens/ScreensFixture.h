@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "runtime/audio/AudioClip.h"
-#include "runtime/audio/ClipRef.h"
 #include "runtime/audio/Mixer.h"
+#include "runtime/reflect/ClipRef.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 #include "screens/ScreenBehaviours.h"

@@ -1,0 +1,2 @@
+// Compiled as game code, this must build: the game sees the runtime's public headers.
+#include "runtime/data/DataLoader.h"

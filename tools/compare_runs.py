@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Plays the same runs on two builds of the game and reports where they differ.
+
+    python3 tools/compare_runs.py BEFORE_BINARY [AFTER_BINARY] [--quick]
+
+AFTER_BINARY defaults to build/release/src/stratoblast. Each binary plays with the data of
+its own source tree. The runs: stages 1, 5 and 8 flown by the autopilot (invincible, Normal,
+fixed seed) with screenshots along the way, and the whole flow from launch (title, select
+screen, every stage, the ending, back to the title) through scripted taps. The dumps must be
+the same line for line apart from object ids (which only number objects), and the
+screenshots the same pixel for pixel. Exits 1 on the first difference, naming the run, the
+frame and the first differing object; 0 when every run is the same.
+"""
+
+import argparse
+import json
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+TOP = pathlib.Path(__file__).resolve().parent.parent
+SEED = "11"
+STAGE_FRAMES = 12000
+STAGE_SHOTS = (600, 3000, 7000, 11999)
+FLOW_FRAMES = 40000
+FLOW_SHOTS = (40, 95, 400, 20000, 39999)
+ID = re.compile(r'"id":\d+,')
+
+
+def flow_script():
+    """The title's start, Hard, the select screen's start, then a tap every two seconds."""
+    lines = []
+
+    def tap(frame, x, y):
+        for at, pointer in ((frame, "down"), (frame + 1, "up")):
+            lines.append(json.dumps({"frame": at, "pointer": pointer, "x": x, "y": y}))
+
+    tap(30, 270, 600)
+    tap(90, 440, 360)
+    tap(100, 270, 860)
+    for frame in range(200, FLOW_FRAMES, 40):
+        tap(frame, 270, 480)
+    return "\n".join(lines) + "\n"
+
+
+def runs(work, quick):
+    stage_frames = 3000 if quick else STAGE_FRAMES
+    flow_frames = 4000 if quick else FLOW_FRAMES
+    for stage in (1, 5, 8):
+        shots = [f for f in STAGE_SHOTS if f < stage_frames] + [stage_frames - 1]
+        yield f"stage{stage}", ["--scene", "GameScene", "--difficulty", "normal", "--stage",
+                                str(stage), "--autopilot", "--invincible", "--frames",
+                                str(stage_frames), "--dump-every", "10"], sorted(set(shots))
+    script = work / "flow.jsonl"
+    script.write_text(flow_script())
+    shots = [f for f in FLOW_SHOTS if f < flow_frames] + [flow_frames - 1]
+    yield "flow", ["--dt", "0.05", "--input", str(script), "--autopilot", "--invincible",
+                   "--frames", str(flow_frames), "--dump-every", "25"], sorted(set(shots))
+
+
+def play(binary, name, args, shots, folder):
+    folder.mkdir(parents=True, exist_ok=True)
+    command = [binary, "--headless", "--seed", SEED, "--save-dir", str(folder / "save"),
+               "--dump", str(folder / f"{name}.jsonl")] + args
+    for frame in shots:
+        command += ["--screenshot", f"{frame}:{folder / f'{name}-{frame}.png'}"]
+    subprocess.run(command, check=True, stderr=subprocess.DEVNULL)
+
+
+def first_difference(before, after):
+    a, b = json.loads(before), json.loads(after)
+    for key in a:
+        if key != "objects" and a.get(key) != b.get(key):
+            return f"{key}: {a.get(key)} / {b.get(key)}"
+    objects_a, objects_b = a.get("objects", []), b.get("objects", [])
+    for x, y in zip(objects_a, objects_b):
+        x.pop("id", None)
+        y.pop("id", None)
+        if x != y:
+            return f"object {x.get('path')}: {json.dumps(x)[:300]} / {json.dumps(y)[:300]}"
+    return f"{len(objects_a)} objects / {len(objects_b)}"
+
+
+def same_pixels(before, after):
+    if before.read_bytes() == after.read_bytes():
+        return True
+    # ImageMagick counts the differing pixels when the files differ only in their encoding.
+    result = subprocess.run(["/usr/bin/compare", "-metric", "AE", str(before), str(after),
+                             "null:"], capture_output=True, text=True)
+    return result.stderr.strip() == "0"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("before")
+    parser.add_argument("after", nargs="?",
+                        default=str(TOP / "build" / "release" / "src" / "stratoblast"))
+    parser.add_argument("--quick", action="store_true", help="shorter runs")
+    options = parser.parse_args()
+    with tempfile.TemporaryDirectory() as folder:
+        work = pathlib.Path(folder)
+        for name, args, shots in runs(work, options.quick):
+            play(options.before, name, args, shots, work / "before")
+            play(options.after, name, args, shots, work / "after")
+            before = (work / "before" / f"{name}.jsonl").read_text().splitlines()
+            after = (work / "after" / f"{name}.jsonl").read_text().splitlines()
+            for number, (x, y) in enumerate(zip(before, after)):
+                if ID.sub("", x) != ID.sub("", y):
+                    print(f"{name}: dump line {number + 1} differs: {first_difference(x, y)}")
+                    return 1
+            if len(before) != len(after):
+                print(f"{name}: {len(before)} dump lines before, {len(after)} after")
+                return 1
+            for frame in shots:
+                shot = f"{name}-{frame}.png"
+                if not same_pixels(work / "before" / shot, work / "after" / shot):
+                    print(f"{name}: the screenshot of frame {frame} differs")
+                    return 1
+            print(f"{name}: {len(before)} dump lines and {len(shots)} screenshots the same")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
