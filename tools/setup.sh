@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the game need; with `web`,
-# also those of the web version (Emscripten, Chromium for its tests, and what unpacks and
-# prepares the Debian sources that SDL2 and SQLite are built from), and a deb-src entry for
+# also those of the web version (Emscripten, Chromium and npm for its tests, and what unpacks
+# and prepares the Debian sources that SDL2 and SQLite are built from), and a deb-src entry for
 # the archive the machine already uses, so that `apt-get source` finds them.
 # Installs as root directly, through sudo otherwise, and failing both prints the exact
 # command to run and exits 1.
@@ -18,6 +18,8 @@ web=false
 if [ "${1:-}" = web ]; then
     web=true
     packages+=(emscripten dpkg-dev xz-utils tcl chromium)
+    # npm installs the browser tests' driver; a Node.js from elsewhere brings its own.
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
 # Runs a command as root: directly, through sudo, or not at all (printing it, exit 1).

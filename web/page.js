@@ -75,7 +75,9 @@
     let syncing = false;
     let syncAgain = false;
     let storeRefused = false;
+    let storeMounted = false;
     function keepRecords() {
+        if (!storeMounted) return;
         if (syncing) {
             syncAgain = true;
             return;
@@ -99,10 +101,15 @@
 
     function loadStore() {
         FS.mkdirTree(storeFolder);
+        if (!window.indexedDB) {
+            reportStore('the browser refuses the record store', 'it offers no IndexedDB');
+            return;
+        }
         try {
             FS.mount(IDBFS, {}, storeFolder);
+            storeMounted = true;
         } catch (error) {
-            reportStore('cannot open the record store', error);
+            reportStore('the browser refuses the record store', error);
             return;
         }
         Module.addRunDependency('records');

@@ -6,7 +6,7 @@
 // STRATOBLAST_WEB_MODULES (where playwright-core is installed, default build/web-tests),
 // CHROMIUM (the browser, default the chromium found on PATH).
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
@@ -29,6 +29,7 @@ function chromiumPath() {
 
 /// Starts the server and the browser; `flags` are more Chromium switches. Close with `stop`.
 export async function start({ files = os.tmpdir(), flags = [] } = {}) {
+    if (!existsSync(path.join(site, 'index.html'))) throw new Error(`no web version in ${site}: run tools/web.sh`);
     const server = await serve(site, 0, { '/tests/': files });
     const profile = mkdtempSync(path.join(os.tmpdir(), 'stratoblast-chromium-'));
     const browser = await chromium.launchPersistentContext(profile, {

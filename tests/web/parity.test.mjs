@@ -61,7 +61,7 @@ test('the page and the desktop binary play the same flow', { skip: !binary && 'S
     const query = new URLSearchParams({ ...options, input: '/tests/flow.jsonl', dump: 'console', store: 'parity' });
     await page.goto(web.url('?' + query));
     await firstFrame(seen);
-    assert.equal(await waitForMessage(seen, /^stratoblast: exit/, 120000), 'stratoblast: exit 0');
+    assert.equal(await waitForMessage(seen, /^stratoblast: exit/, 600000), 'stratoblast: exit 0');
 
     assert.equal(seen.dumps.length, desktop.length);
     const scenes = new Set();

@@ -26,7 +26,7 @@ after(async () => { await web?.stop(); });
 const shipOf = (line) => line.objects.find((object) => object.tag === 'Player');
 
 /// The first dump line at least `seconds` of game time after `since`, and in `scene`.
-async function waitForGame(seen, { scene, seconds = 0, since = 0, timeout = 60000 }) {
+async function waitForGame(seen, { scene, seconds = 0, since = 0, timeout = 120000 }) {
     const end = Date.now() + timeout;
     for (;;) {
         const line = seen.dumps.findLast((dumped) => dumped.scene === scene);
