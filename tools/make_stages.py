@@ -26,7 +26,12 @@ before the stage content is removed at 530. The whole course must have come on s
 before the fade, and a quiet stretch before the boss lets the last wave clear.
 
 Music numbers: stages 1-2 play music 0, 3-4 music 2, 5-6 music 3, 7-8 music 4; the boss
-music is 1, and 5 for the last boss. The script checks that the game scene's AudioManager
+music is 1, and 5 for the last boss.
+
+The star field scrolls over every ground. Over the lit grounds (grass, desert, sea, snow,
+city, the metal base) it shows at LIT_GROUND_STARS of its strength, so that its sparkles
+are not taken for bullets at a glance; over the grounds of open space (stages 6 and 8) at
+full strength. The script checks that the game scene's AudioManager
 holds a clip for every number a stage asks for.
 
 StageN.json holds: the Ground object with its GroundManager (speed, sideways rate, stage
@@ -56,6 +61,8 @@ WIDTH_RATE = 0.7  # keeps the ground's edge off screen over the ship's whole mov
 TURRET_REACH = 5.5  # turrets stay where the ship, at most 3.5 from the middle, gets under
 PYLON_SHADOW = 2.0  # a pylon this near a turret's x would stop the shots aimed up at it
 SCREEN_HEIGHT = 15  # world units from the bottom border to the top one
+LIT_GROUND_STARS = 0.35  # GroundManager._starBrightness over a lit ground
+SPACE_STAGES = {6, 8}  # grounds of open space, under the star field at full strength
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
 
@@ -631,6 +638,7 @@ def stage_template(stage):
             "_widthRate": WIDTH_RATE,
             "_musicNo": stage.music,
             "_bossMusicNo": stage.boss_music,
+            "_starBrightness": 1.0 if stage.number in SPACE_STAGES else LIT_GROUND_STARS,
         },
     }
     ground_object = {"name": "Ground", "behaviours": [manager], "children": children}

@@ -21,6 +21,9 @@ void GroundEnemyController::VisitFields(rt::FieldVisitor& v) {
 void GroundEnemyController::Begin() {
     _spriteRenderer = Object().Sprite();
     _spriteRenderer->enabled = false;
+    // Not yet on the screen, it cannot be shot: a kill there would score and explode out of
+    // sight, and drop its items where the border takes them at once.
+    SetTouchable(false);
     if (const rt::SceneObject* gun = Object().FindChild(GunChildName)) {
         _bulletCannonManager = gun->GetBehaviour<BulletCannonManager>();
         _bulletCannonManager->SetEnabled(false);
@@ -32,6 +35,7 @@ void GroundEnemyController::Tick() {
     const float y = Object().Position().y;
     if (y <= GameManager::BorderY) {
         _spriteRenderer->enabled = true;
+        SetTouchable(true);
         if (BulletCannonManager* gun = _bulletCannonManager.Get()) gun->SetEnabled(true);
     }
     if (_spriteRenderer->enabled && y < -GameManager::BorderY) OwnerScene().Destroy(Object());
@@ -51,6 +55,10 @@ bool GroundEnemyController::Hit(int damge) {
     OwnerScene().Destroy(Object());
     HitAfter();
     return true;
+}
+
+void GroundEnemyController::SetTouchable(bool touchable) {
+    if (rt::TriggerShape* shape = Object().Shape()) shape->enabled = touchable;
 }
 
 std::vector<std::string> GroundEnemyController::ObjectProblems(const GroundEnemyController& enemy) {

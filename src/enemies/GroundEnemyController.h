@@ -11,17 +11,18 @@
 namespace game {
 
 /// A ground turret, riding down the screen on its stage's ground. Above the playfield it is
-/// hidden and its gun, on the child "BulletCannon" if it has one, is held disabled; once the
-/// ground brings it onto the screen it is shown and its gun runs by its data, and once shown
-/// it removes itself when it has passed below the screen. The ship's shots destroy it: it
+/// hidden, its shape takes no contacts and its gun, on the child "BulletCannon" if it has
+/// one, is held disabled; once the ground brings it onto the screen it is shown, can be shot
+/// and its gun runs by its data, and once shown it removes itself when it has passed below
+/// the screen. The ship's shots destroy it: it
 /// scores, leaves an explosion and a ground explosion that scrolls on with the ground, and
 /// is removed. It does not harm the ship by contact. Kinds may add a last act in HitAfter.
 class GroundEnemyController : public rt::GameBehaviour {
 public:
-    /// Hides the turret, holds its gun and fills the shield.
+    /// Hides the turret, switches its shape off, holds its gun and fills the shield.
     void Begin() final;
-    /// Shows the turret and frees its gun at the top line; removes it below the bottom line
-    /// once shown. The turret never moves by itself.
+    /// Shows the turret, switches its shape on and frees its gun at the top line; removes it
+    /// below the bottom line once shown. The turret never moves by itself.
     void Tick() final;
     void VisitFields(rt::FieldVisitor& v) override;
 
@@ -39,6 +40,9 @@ public:
     static std::vector<std::string> ObjectProblems(const GroundEnemyController& enemy);
 
 private:
+    /// Whether shots can meet the turret: its shape, if it has one, takes part in contacts.
+    void SetTouchable(bool touchable);
+
     rt::AssetRef<EnemyData> _enemyData;
     // The sprite is part of the turret's own object, so it lives exactly as long as this
     // behaviour; the field visitor has no kind for it.

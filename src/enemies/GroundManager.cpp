@@ -5,6 +5,7 @@
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
 #include "screens/AudioManager.h"
+#include "screens/StarManager.h"
 
 namespace game {
 
@@ -13,10 +14,12 @@ void GroundManager::VisitFields(rt::FieldVisitor& v) {
     v.Field("_widthRate", _widthRate);
     v.Field("_musicNo", _musicNo);
     v.Field("_bossMusicNo", _bossMusicNo);
+    v.Field("_starBrightness", _starBrightness);
 }
 
 void GroundManager::Begin() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(_musicNo);
+    if (StarManager* stars = StarManager::Instance()) stars->SetBrightness(_starBrightness);
 }
 
 void GroundManager::Tick() {
@@ -29,6 +32,8 @@ void GroundManager::Tick() {
     const float y = ground.Position().y;
     if (y <= RemoveLine) {
         OwnerScene().Destroy(*ground.Parent());
+        // The stars shine over open space again.
+        if (StarManager* stars = StarManager::Instance()) stars->SetBrightness(1.0f);
         return;
     }
     AudioManager* audio = AudioManager::Instance();

@@ -8,7 +8,9 @@ namespace game {
 /// spawners and boss marker down the screen at `_speed`, shifted sideways against the
 /// ship's x for depth. It asks for the stage music when the stage begins; near the end of
 /// the strip it fades that music out, asks for the boss music until the fade has ended and
-/// the request takes, and at last removes the whole stage content, itself included.
+/// the request takes, and at last removes the whole stage content, itself included. While it
+/// lies under the star field the field shows at the ground's own brightness: dimmed over
+/// the lit grounds, full over those of open space and once the ground is gone.
 class GroundManager final : public rt::GameBehaviour {
 public:
     /// World y of the ground's origin at or below which the stage music fades out.
@@ -18,7 +20,8 @@ public:
     /// At or below this the stage content (the ground's parent) is removed.
     static constexpr float RemoveLine = -530.0f;
 
-    /// Asks for the stage music; it starts only if no music plays or fades.
+    /// Asks for the stage music, which starts only if no music plays or fades, and sets the
+    /// star field's brightness.
     void Begin() override;
     /// Places the ground sideways against the ship, scrolls it down, then acts on the
     /// lowest scroll mark it has reached.
@@ -33,6 +36,7 @@ private:
     float _widthRate = 0.0f;
     int _musicNo = 0;
     int _bossMusicNo = 0;
+    float _starBrightness = 1.0f;
 };
 
 }  // namespace game

@@ -34,6 +34,9 @@ constexpr int SurplusItemScore = 100;
 // Where carried items sit, from the ship's centre: the booster under the tail, the pods at
 // the four corners in the order of the slant-shot directions.
 constexpr rt::Vec3 BoosterOffset = {0.0f, -0.375f, 0.0f};
+// A carried booster shrinks to this and is drawn beneath the ship, so that it shows as a
+// pack under the tail instead of covering the hull.
+constexpr float CarriedBoosterScale = 0.8f;
 constexpr std::array<rt::Vec3, 4> PodOffsets = {{{-0.8125f, 0.25f, 0.0f},
                                                  {0.8125f, 0.25f, 0.0f},
                                                  {-0.8125f, -0.625f, 0.0f},
@@ -114,7 +117,10 @@ void PlayerController::OnContact(rt::SceneObject& other) {
         _shotInterval = ShotRapidInterval;
     } else if (tag == "ItemBooster") {
         PlaySound(AudioManager::SoundEffect::PowerUp);
-        if (PickUp(_itemBooster, other, BoosterOffset)) _moveSpeed = MoveBoosterSpeed;
+        if (PickUp(_itemBooster, other, BoosterOffset)) {
+            _moveSpeed = MoveBoosterSpeed;
+            StowBooster(other);
+        }
     } else if (tag == "ItemSlantShot") {
         PlaySound(AudioManager::SoundEffect::PowerUp);
         const ItemSlantShotController* pod = other.GetBehaviour<ItemSlantShotController>();
@@ -272,6 +278,15 @@ bool PlayerController::PickUp(rt::ObjectRef& slot, rt::SceneObject& item, rt::Ve
     item.SetPosition({p.x + offset.x, p.y + offset.y, 0.0f});
     item.SetParent(&Object());
     return true;
+}
+
+void PlayerController::StowBooster(rt::SceneObject& booster) {
+    booster.SetLocalScale({CarriedBoosterScale, CarriedBoosterScale, 1.0f});
+    const rt::SpriteRenderer* ship = Object().Sprite();
+    rt::SpriteRenderer* sprite = booster.Sprite();
+    if (ship == nullptr || sprite == nullptr) return;
+    sprite->sortingLayer = ship->sortingLayer;
+    sprite->order = ship->order - 1;
 }
 
 std::array<rt::ObjectRef*, 4> PlayerController::PodSlots() {

@@ -83,6 +83,8 @@ private:
     /// Takes an item into `slot` at `offset` from the ship when the slot is empty, or gives
     /// 100 points for it and removes it when the slot holds another item; true when taken.
     bool PickUp(rt::ObjectRef& slot, rt::SceneObject& item, rt::Vec3 offset);
+    /// Shrinks a booster just taken and puts it beneath the ship in the draw order.
+    void StowBooster(rt::SceneObject& booster);
     /// The four pod slots in the order of the slant-shot directions.
     std::array<rt::ObjectRef*, 4> PodSlots();
     void SetSprite(const rt::SpriteRef& sprite);

@@ -7,6 +7,20 @@ namespace game {
 void StarField::VisitFields(rt::FieldVisitor& v) {
     v.Field("_starTemplate", _starTemplate);
     v.Field("_stars", _stars);
+    v.Field("_brightness", _brightness);
+}
+
+void StarField::SetBrightness(float brightness) {
+    _brightness = brightness;
+    for (const std::vector<rt::ObjectRef>& layer : _stars) {
+        for (const rt::ObjectRef& tile : layer) {
+            if (tile) ApplyBrightness(*tile);
+        }
+    }
+}
+
+void StarField::ApplyBrightness(rt::SceneObject& tile) const {
+    tile.Sprite()->color.a = _starTemplate.root->Sprite()->color.a * _brightness;
 }
 
 void StarField::Begin() {
@@ -21,6 +35,7 @@ void StarField::Begin() {
             sprite.order = -i;
             sprite.flipX = i == 1;
             sprite.flipY = i == 2;
+            ApplyBrightness(tile);
             layer[static_cast<std::size_t>(j)] = &tile;
         }
     }

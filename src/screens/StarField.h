@@ -19,6 +19,11 @@ public:
     void Tick() override;
     void VisitFields(rt::FieldVisitor& v) override;
 
+    /// How strongly the stars show, from 0 to 1: each tile's alpha is the template's times
+    /// `brightness`. A lit ground dims the field, so that its sparkles are not taken for
+    /// bullets.
+    void SetBrightness(float brightness);
+
 protected:
     static constexpr int Layers = 3;
 
@@ -32,9 +37,12 @@ private:
     static constexpr float WrapToY = 17.0f;
     static constexpr float TileSpacingY = 16.0f;
 
+    void ApplyBrightness(rt::SceneObject& tile) const;
+
     rt::TemplateRef _starTemplate;
     std::vector<std::vector<rt::ObjectRef>> _stars =
         std::vector<std::vector<rt::ObjectRef>>(Layers);
+    float _brightness = 1.0f;
 };
 
 }  // namespace game

@@ -13,9 +13,17 @@ class StarManager final : public StarField {
 public:
     static constexpr std::array<float, Layers> Speeds = {3.5f, 3.0f, 2.5f};
 
+    /// The field whose Init ran last: the game scene's.
+    static StarManager* Instance() { return _instance.Get(); }
+
+    void Init() override { _instance = this; }
+
 protected:
     std::span<const float, Layers> LayerSpeeds() const override { return Speeds; }
     float TileX(int layer, const rt::SceneObject& tile) const override;
+
+private:
+    static inline rt::Ref<StarManager> _instance;
 };
 
 }  // namespace game

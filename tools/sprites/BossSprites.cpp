@@ -7,8 +7,9 @@
 // top-left corner (the sprite's centre is the boss's position): a laser emitter's lens, a
 // wave muzzle's mouth and a plasma nozzle's tip are the very points the weapons appear at.
 // Weapons are drawn in hot colours round a white centre and ringed dark (the wave beam by
-// its own deep blue rim), so they read on pale snow and cloud and on dark lava and space
-// alike.
+// its own deep amber rim), so they read on pale snow and cloud and on dark lava and space
+// alike. Each weapon has a colour of its own, and none is the cyan of the ship's shots: the
+// laser red, the wave beam gold, the plasma violet, the ring laser green.
 #include "BossSprites.h"
 
 #include <string>
@@ -38,6 +39,8 @@ struct Livery {
 
 const Bands RedLens{Hex(0xffffff), Hex(0xffd0c8), Hex(0xff5a4a), Hex(0xc81a2a), Hex(0x6a0a18)};
 const Bands CyanLens{Hex(0xffffff), Hex(0xd0ffff), Hex(0x5af0ff), Hex(0x1aa8d8), Hex(0x0a5a8a)};
+/// The wave cannon's light, from its muzzles' coils to the beam and its charge-up.
+const Bands WaveLight{Hex(0xffffff), Hex(0xfff6c0), Hex(0xffd84a), Hex(0xf0a020), Hex(0x8a4006)};
 const Bands VioletLens{Hex(0xffffff), Hex(0xffd0ff), Hex(0xf070ff), Hex(0xa830e0), Hex(0x5a1490)};
 const Bands HotFlame{Hex(0xffffff), Hex(0xfff0a0), Hex(0xffa040), Hex(0xe8503a)};
 const Bands BlueFlame{Hex(0xffffff), Hex(0xc8f4ff), Hex(0x6ac8ff), Hex(0x3a6ae8)};
@@ -146,13 +149,13 @@ void Vents(SpriteRecipe& s, Point at, Point size, Point step, int count, Colour 
 }
 
 /// A wave cannon's muzzle whose mouth is at `mouth`: a heavy barrel reaching `reach` back
-/// up the hull, banded by cyan coils, ending in a wide bell lit from inside.
+/// up the hull, banded by glowing gold coils, ending in a wide bell lit from inside.
 void WaveMuzzle(SpriteRecipe& s, Point mouth, float reach, const Livery& l, bool mirror = true) {
     s.layers.push_back(Panel({mouth.x - 8, mouth.y - reach}, {mouth.x + 8, mouth.y - 4}, 3, l.metal,
                              l.seam, mirror));
     for (float y = mouth.y - reach + 6; y < mouth.y - 8; y += 6) {
         s.layers.push_back(Glow(Shape::Box({mouth.x - 8, y}, {mouth.x + 8, y + 2}), {mouth.x, y}, 8,
-                                {CyanLens[1], CyanLens[2], CyanLens[3]}, mirror));
+                                {WaveLight[1], WaveLight[2], WaveLight[3]}, mirror));
     }
     s.layers.push_back(Part(Shape::Polygon({{mouth.x - 8, mouth.y - 7},
                                             {mouth.x + 8, mouth.y - 7},
@@ -160,7 +163,7 @@ void WaveMuzzle(SpriteRecipe& s, Point mouth, float reach, const Livery& l, bool
                                             {mouth.x - 10, mouth.y + 2}}),
                             {mouth.x - 10, 0}, {mouth.x + 10, 0}, l.armour, l.seam, mirror));
     s.layers.push_back(Fill(Shape::Ellipse(mouth, {8, 3}), l.seam, mirror));
-    s.layers.push_back(Glow(Shape::Ellipse(mouth, {6.5f, 2}), mouth, 7, CyanLens, mirror));
+    s.layers.push_back(Glow(Shape::Ellipse(mouth, {6.5f, 2}), mouth, 7, WaveLight, mirror));
 }
 
 /// A plasma nozzle whose tip is at `tip`: a tapering cone with violet fire glowing through
@@ -661,17 +664,17 @@ Shape Crescent(Point centre, Point radii, float thickness) {
     return Shape::Polygon(std::move(corners));
 }
 
-/// One segment of the wave cannon beam: a ripple of cyan light, white at its heart and deep
-/// blue at its rim. A stream lays segments a quarter unit apart, each older one drawn over
+/// One segment of the wave cannon beam: a ripple of gold light, white at its heart and deep
+/// amber at its rim. A stream lays segments a quarter unit apart, each older one drawn over
 /// the newer above it, so the ripples run together into one column flowing downward.
 SpriteRecipe WaveSegment() {
     SpriteRecipe s{.name = "game/wave_cannon", .width = 40, .height = 16};
     s.layers = {
-        Fill(Crescent({20, 7}, {20, 8.5f}, 8), Hex(0x1a4ab8)),
-        Fill(Crescent({20, 7}, {18.5f, 7.5f}, 7), Hex(0x2a9ae8)),
-        Fill(Crescent({20, 7}, {15.5f, 6.5f}, 6), Hex(0x5ae0ff)),
-        Fill(Crescent({20, 7}, {11, 5.5f}, 5), Hex(0xc0fcff)),
-        Fill(Crescent({20, 7}, {6, 4.5f}, 4), White),
+        Fill(Crescent({20, 7}, {20, 8.5f}, 8), WaveLight[4]),
+        Fill(Crescent({20, 7}, {18.5f, 7.5f}, 7), WaveLight[3]),
+        Fill(Crescent({20, 7}, {15.5f, 6.5f}, 6), WaveLight[2]),
+        Fill(Crescent({20, 7}, {11, 5.5f}, 5), WaveLight[1]),
+        Fill(Crescent({20, 7}, {6, 4.5f}, 4), WaveLight[0]),
     };
     return s;
 }
@@ -749,9 +752,8 @@ std::vector<SpriteRecipe> BossSprites::Game() {
     };
     for (int frame = 0; frame < 6; ++frame) {
         sprites.push_back(
-            ChargeUp("game/wave_cannon_warning" + std::to_string(frame), 40,
-                     {White, Hex(0xc8fcff), Hex(0x5ae8ff), Hex(0x2aa8f0), Hex(0x1a60c8)},
-                     Hex(0x06203a), frame));
+            ChargeUp("game/wave_cannon_warning" + std::to_string(frame), 40, WaveLight,
+                     Hex(0x2a1402), frame));
         sprites.push_back(
             ChargeUp("game/plasma_warning" + std::to_string(frame), 32,
                      {White, Hex(0xffd0ff), Hex(0xf070ff), Hex(0xb030e8), Hex(0x6a18b0)},

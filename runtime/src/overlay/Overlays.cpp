@@ -84,6 +84,8 @@ Overlays::Overlays(Services& services, AdServices& ads) : _scene(services), _ads
         .video = ads.houseVideo;
 
     SceneObject& banner = *(_banner = &AddElement(_scene, root, "Banner", Whole));
+    // The strip runs along the screen's own edge, not the reference area's, on any screen.
+    banner.GetComponent<RectFrame>()->anchorToScreen = true;
     AddImage(banner, BannerColor);
     AddLabel(_scene, banner, "Text", Whole, "STRATOBLAST  *  HOUSE AD  *  PLAY ON", 18.0f,
              BannerText);

@@ -38,21 +38,29 @@ Vec2 Canvas::ToSurface(Vec2 point, Vec2 surfaceSize) const {
     return {origin.x + point.x * scale, origin.y + (referenceSize.y - point.y) * scale};
 }
 
-void Canvas::Layout() const {
-    if (_object == nullptr) return;
-    if (RectFrame* own = _object->GetComponent<RectFrame>()) own->SetRect(Frame());
-    LayoutChildren(*_object, Frame());
+UiRect Canvas::ScreenRect(Vec2 surfaceSize) const {
+    const float scale = Scale(surfaceSize);
+    if (scale <= 0.0f || surfaceSize.x <= 0.0f || surfaceSize.y <= 0.0f) return Frame();
+    const Vec2 lowerLeft = FromSurface({0.0f, surfaceSize.y}, surfaceSize);
+    return {lowerLeft.x, lowerLeft.y, surfaceSize.x / scale, surfaceSize.y / scale};
 }
 
-void Canvas::LayoutChildren(const SceneObject& object, const UiRect& rect) const {
+void Canvas::Layout(Vec2 surfaceSize) const {
+    if (_object == nullptr) return;
+    if (RectFrame* own = _object->GetComponent<RectFrame>()) own->SetRect(Frame());
+    LayoutChildren(*_object, Frame(), ScreenRect(surfaceSize));
+}
+
+void Canvas::LayoutChildren(const SceneObject& object, const UiRect& rect,
+                            const UiRect& screen) const {
     for (SceneObject* child : object.Children()) {
         if (child->GetComponent<Canvas>() != nullptr) continue;
         UiRect childRect = rect;
         if (RectFrame* frame = child->GetComponent<RectFrame>()) {
-            childRect = frame->Place(rect);
+            childRect = frame->Place(frame->anchorToScreen ? screen : rect);
             frame->SetRect(childRect);
         }
-        LayoutChildren(*child, childRect);
+        LayoutChildren(*child, childRect, screen);
     }
 }
 

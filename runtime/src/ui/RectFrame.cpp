@@ -8,6 +8,7 @@ void RectFrame::VisitFields(FieldVisitor& v) {
     v.Field("pivot", pivot);
     v.Field("position", position);
     v.Field("size", size);
+    v.Field("anchorToScreen", anchorToScreen);
 }
 
 UiRect RectFrame::Place(const UiRect& parent) const {

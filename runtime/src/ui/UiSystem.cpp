@@ -47,7 +47,7 @@ void RegisterUiComponents(Registry& registry) {
     registry.AddComponent<Button>("Button");
 }
 
-void UiSystem::Layout(const Scene& scene) {
+void UiSystem::Layout(const Scene& scene, Vec2 surfaceSize) {
     _canvases.clear();
     scene.ForEachObject([this](SceneObject& object) {
         Canvas* canvas = object.GetComponent<Canvas>();
@@ -59,7 +59,7 @@ void UiSystem::Layout(const Scene& scene) {
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : _canvases) {
         ResolveHitTester(*canvas);
-        canvas->Layout();
+        canvas->Layout(surfaceSize);
     }
 }
 
@@ -75,7 +75,7 @@ void UiSystem::ResolveHitTester(Canvas& canvas) {
 }
 
 bool UiSystem::HandlePointer(const Scene& scene, const Input& input, Vec2 screenSize) {
-    Layout(scene);
+    Layout(scene, screenSize);
     const Canvas* canvas = nullptr;
     SceneObject* hit = TopmostAt(input.PointerPosition(), screenSize, canvas);
     SceneObject* button = hit != nullptr ? ButtonOf(hit, *canvas) : nullptr;
@@ -114,7 +114,7 @@ SceneObject* UiSystem::ButtonOf(SceneObject* hit, const Canvas& canvas) {
 
 void UiSystem::Draw(const Scene& scene, const SpriteAtlas& atlas, SpriteBatch& batch,
                     Vec2 targetSize) {
-    Layout(scene);
+    Layout(scene, targetSize);
     if (!_font || &_font->Atlas() != &atlas) {
         _font.emplace(atlas);
         _blank = atlas.Find("blank");

@@ -1,6 +1,7 @@
-// Ground turrets riding a carrier that stands in for the scrolling ground: hidden with the
-// gun held above the playfield, shown and firing on screen, gone once past the bottom, and
-// destroyed by hits with their score, explosion and ground explosion.
+// Ground turrets riding a carrier that stands in for the scrolling ground: hidden, out of
+// reach of shots and with the gun held above the playfield, shown and firing on screen, gone
+// once past the bottom, and destroyed by hits with their score, explosion and ground
+// explosion.
 
 #include <gmock/gmock.h>
 
@@ -56,11 +57,12 @@ protected:
     rt::SceneObject* carrier = nullptr;
 };
 
-TEST_F(GroundEnemyTest, AboveTheTopLineItIsHiddenAndSilentAndOnScreenItFiresAfterAnInterval) {
+TEST_F(GroundEnemyTest, AboveTheTopLineItIsHiddenSilentAndUnshootableAndOnScreenItFires) {
     // GroundTestTurret's gun fires every 0.5 s without pause.
     game::GroundEnemyController& turret = Turret("GroundTestTurret", {1.0f, 7.5f + Drop, 0.0f});
     Run(2.0, Step);
     EXPECT_FALSE(Shown(turret));
+    EXPECT_FALSE(turret.Object().Shape()->enabled) << "shots pass a turret not yet shown";
     ASSERT_NE(turret.GetBulletCannonManager(), nullptr);
     EXPECT_EQ(turret.GetBulletCannonManager()->Object().Name(), "BulletCannon");
     EXPECT_FALSE(turret.GetBulletCannonManager()->Enabled());
@@ -68,6 +70,7 @@ TEST_F(GroundEnemyTest, AboveTheTopLineItIsHiddenAndSilentAndOnScreenItFiresAfte
 
     Carry();  // exactly on the top line
     EXPECT_TRUE(Shown(turret));
+    EXPECT_TRUE(turret.Object().Shape()->enabled);
     EXPECT_TRUE(turret.GetBulletCannonManager()->Enabled());
     int frames = 0;
     while (Bullets() == 0 && frames < 64) {

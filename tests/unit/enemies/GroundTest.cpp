@@ -13,6 +13,7 @@
 #include "runtime/data/JsonFieldWriter.h"
 #include "runtime/scene/Scene.h"
 #include "screens/AudioManager.h"
+#include "screens/StarManager.h"
 
 namespace gametest {
 namespace {
@@ -169,6 +170,19 @@ TEST_F(GroundTest, AFadeStillRunningAtTheEndOfTheStripKeepsTheBossMusicOut) {
     Run(6.0, Step);
     EXPECT_THAT(TakeMusic(), IsEmpty());
     EXPECT_EQ(MusicStatus(), "Stop");
+}
+
+TEST_F(GroundTest, TheGroundDimsTheStarsOverItAndItsEndBringsThemBack) {
+    // A field without tiles: only its brightness is looked at.
+    auto& stars = scene.CreateObject("StarManager").AddBehaviour<game::StarManager>();
+    stars.SetEnabled(false);
+    const auto brightness = [&stars] { return rt::WriteFields(stars)["_brightness"]; };
+    Stage(game::GroundManager::RemoveLine + 2 * Scroll);
+    EXPECT_EQ(brightness(), 1.0f);
+    Frame(Step);
+    EXPECT_EQ(brightness(), 0.25f) << "GroundTestStage's own";
+    Frame(Step);  // at the end of the strip
+    EXPECT_EQ(brightness(), 1.0f);
 }
 
 TEST_F(GroundTest, TheEndOfTheStripTakesWhatRidesTheGroundButNotAnAttachedWave) {

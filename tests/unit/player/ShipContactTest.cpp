@@ -33,6 +33,10 @@ TEST_F(ShipContactTest, ItemsAttachAtTheirSlotsAndSurplusOnesGiveAHundredEachWit
     EXPECT_EQ(booster.Position(), (rt::Vec3{1.0f, -1.375f, 0.0f}));
     EXPECT_EQ(ShipFields()["_moveSpeed"], 1.5f);
     EXPECT_TRUE(Player().ItemBooster());
+    // Carried, it is a smaller pack beneath the ship, which it no longer covers.
+    EXPECT_LT(booster.LossyScale().x, 1.0f);
+    EXPECT_EQ(booster.Sprite()->sortingLayer, Ship().Sprite()->sortingLayer);
+    EXPECT_LT(booster.Sprite()->order, Ship().Sprite()->order);
 
     struct Slot {
         Direction direction;

@@ -40,7 +40,7 @@ void ShippedScreenFixture::Load(const std::string& name) {
 
 void ShippedScreenFixture::Frame(double dt) {
     services.clock.Advance(dt);
-    ui.Layout(scene);
+    ui.Layout(scene, Screen);
     ui.HandlePointer(scene, services.input, Screen);
     scene.BeginStep();
     scene.TickStep();

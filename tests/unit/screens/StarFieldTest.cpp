@@ -37,9 +37,9 @@ protected:
         auto& controller = scene.CreateObject("GameManager").AddBehaviour<game::GameManager>();
         controller.SetEnabled(false);
         ObjectFieldWriter(controller, "_player", ship);
-        rt::SceneObject& star = templates.CreateObject("Star");
-        star.AddSprite();
-        starTemplate = {"Star", &star};
+        starTile = &templates.CreateObject("Star");
+        starTile->AddSprite();
+        starTemplate = {"Star", starTile};
     }
 
     /// A star field of type T on a new object, its template set.
@@ -65,6 +65,7 @@ protected:
     };
 
     rt::SceneObject& ship = scene.CreateObject("Player");
+    rt::SceneObject* starTile = nullptr;
     rt::TemplateRef starTemplate;
 };
 
@@ -96,6 +97,17 @@ TEST_F(StarFieldTest, BeginLaysOutThreeLayersOfTwoTiles) {
             EXPECT_EQ(tile.Sprite()->flipY, i == 2);
         }
     }
+}
+
+TEST_F(StarFieldTest, TheBrightnessScalesEveryTilesAlphaFromTheTemplates) {
+    starTile->Sprite()->color.a = 0.8f;
+    auto& field = AddField<game::StarManager>();
+    field.SetBrightness(0.5f);  // before the tiles exist
+    scene.BeginStep();
+    for (const rt::SceneObject* tile : Tiles(field)) EXPECT_FLOAT_EQ(tile->Sprite()->color.a, 0.4f);
+    field.SetBrightness(1.0f);
+    for (const rt::SceneObject* tile : Tiles(field)) EXPECT_FLOAT_EQ(tile->Sprite()->color.a, 0.8f);
+    EXPECT_EQ(game::StarManager::Instance(), &field);
 }
 
 TEST_F(StarFieldTest, GameStarsShiftByLayerAndScrollAtTheirSpeeds) {

@@ -67,7 +67,7 @@ protected:
         canvas->SetHitTester("CustomPointerHitTester", kinds.Create("CustomPointerHitTester"));
         quarter = &AddImage("Quarter", {270.0f, 480.0f});
         centre = &AddImage("Centre", {540.0f, 960.0f});
-        canvas->Layout();
+        canvas->Layout(canvas->referenceSize);
     }
 
     rt::SceneObject& AddImage(std::string name, rt::Vec2 at) {
@@ -99,7 +99,7 @@ TEST_F(CustomHitTesterTest, RescalesThePointerInTheEventBeforeTheStandardTest) {
 
 TEST_F(CustomHitTesterTest, ReferenceSizedCanvasKeepsThePointer) {
     canvas->referenceSize = {540.0f, 960.0f};
-    canvas->Layout();
+    canvas->Layout(canvas->referenceSize);
     rt::PointerEvent event{{270.0f, 480.0f}};
     std::vector<rt::HitResult> results;
     canvas->HitTester().HitTest(event, results);

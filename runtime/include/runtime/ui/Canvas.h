@@ -38,6 +38,9 @@ public:
     SceneObject* Object() const { return _object; }
     /// The canvas's own frame: the reference area, its lower-left corner at the origin.
     UiRect Frame() const { return {0.0f, 0.0f, referenceSize.x, referenceSize.y}; }
+    /// The whole of a surface of `surfaceSize` pixels in canvas units: the reference area
+    /// and the bars beside it; the reference area alone on a surface with no area.
+    UiRect ScreenRect(Vec2 surfaceSize) const;
 
     bool HasArea() const { return referenceSize.x > 0.0f && referenceSize.y > 0.0f; }
     /// Pixels per reference unit on a surface (screen or render target) of `surfaceSize`
@@ -48,9 +51,10 @@ public:
     /// A canvas point as a surface pixel.
     Vec2 ToSurface(Vec2 point, Vec2 surfaceSize) const;
 
-    /// Places every frame of the canvas's tree, shown or hidden, inside its parent's; a frame
-    /// on the canvas's own object takes the whole reference area.
-    void Layout() const;
+    /// Places every frame of the canvas's tree, shown or hidden, inside its parent's, or
+    /// inside the whole surface of `surfaceSize` pixels for a frame that anchors to the
+    /// screen; a frame on the canvas's own object takes the whole reference area.
+    void Layout(Vec2 surfaceSize) const;
     /// Visits the shown objects of the canvas's tree in drawing order (parents before their
     /// children, siblings in order) with each one's rectangle. Nested canvases are left to
     /// their own walk.
@@ -77,7 +81,7 @@ private:
         f(object, rect);
         for (SceneObject* child : object.Children()) Visit(*child, rect, f);
     }
-    void LayoutChildren(const SceneObject& object, const UiRect& rect) const;
+    void LayoutChildren(const SceneObject& object, const UiRect& rect, const UiRect& screen) const;
 
     SceneObject* _object = nullptr;
     std::unique_ptr<PointerHitTester> _hitTester;

@@ -12,6 +12,10 @@ namespace rt {
 /// point, which is the point between the anchors chosen by the pivot. y points up, as in
 /// the usual UI convention: a credits panel scrolls up by raising `position.y`.
 ///
+/// A frame that anchors to the screen picks its anchors from the whole screen its canvas is
+/// shown on, the bars beside the reference area included, instead of from its parent: a
+/// fade panel or a banner strip reaches the screen's own edges on a screen of any shape.
+///
 /// UI objects are placed by their frames alone: their transforms play no part. An object
 /// under a canvas without a frame covers its parent's rectangle.
 class RectFrame final : public Component {
@@ -21,6 +25,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position;
     Vec2 size{100.0f, 100.0f};
+    bool anchorToScreen = false;
 
     const char* Kind() const override { return "RectFrame"; }
     std::unique_ptr<Component> Clone() const override { return std::make_unique<RectFrame>(*this); }

@@ -3,9 +3,11 @@
 // The UI of a frame: laying out the frames of every shown canvas, turning the primary
 // pointer into button clicks, and drawing images and labels into the sprite batch.
 //
-// Frames live in reference units with y up, so layout does not depend on the screen; the
-// screen (input, in screen pixels) and the render target (drawing, in target pixels) each
-// map onto a canvas by its own scale, which is why both sizes are passed in. Every call
+// Frames live in reference units with y up, so layout does not depend on the screen, but
+// for the frames anchored to the whole screen, which reach into the bars beside the
+// reference area; the screen (input, in screen pixels) and the render target (drawing, in
+// target pixels) each map onto a canvas by its own scale, which is why both sizes are
+// passed in. Every call
 // gathers the shown canvases afresh (a scene may have cloned, hidden or removed one since),
 // lays them out, and keeps only the pressed button across frames, as a handle.
 //
@@ -36,9 +38,10 @@ public:
     /// The hit tester kinds canvases may name; the game adds its own here.
     HitTesterKinds& HitTesters() { return _hitTesters; }
 
-    /// Places every frame of every shown canvas and puts each canvas's named hit tester in
-    /// place (an unknown kind is reported once and the standard tester serves).
-    void Layout(const Scene& scene);
+    /// Places every frame of every shown canvas on a surface of `surfaceSize` pixels and
+    /// puts each canvas's named hit tester in place (an unknown kind is reported once and
+    /// the standard tester serves).
+    void Layout(const Scene& scene, Vec2 surfaceSize);
     /// Presses and clicks buttons from the primary pointer (`screenSize` in pixels); true
     /// when the pointer is over an object that catches it.
     bool HandlePointer(const Scene& scene, const Input& input, Vec2 screenSize);

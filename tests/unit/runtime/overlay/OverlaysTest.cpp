@@ -163,6 +163,31 @@ TEST_F(OverlaysTest, TheHouseArtFillsTheBannerAndStandsBehindTheVideo) {
     EXPECT_FALSE(Element("Video/Poster")->ActiveSelf());
 }
 
+TEST_F(OverlaysTest, OnATallScreenTheBannerRunsAlongTheScreensOwnEdge) {
+    // 20:9 upright: the reference area is 432 x 768 pixels, with 96-pixel bars above and below.
+    constexpr Vec2 Tall{432.0f, 960.0f};
+    ads.banner->SetScreenSize(static_cast<int>(Tall.x), static_cast<int>(Tall.y));
+    ads.settings.houseArt = {"art/strip", "", ""};
+    const SpriteAtlas atlas("atlas.png", {{"blank", 0, 0, 4, 4}, {"art/strip", 0, 8, 540, 84}});
+    for (const BannerPosition position : {BannerPosition::Top, BannerPosition::Bottom}) {
+        banner = ads.banner->CreateBanner("house-pub-7306194825531907/8862041753",
+                                          ads.banner->AdaptiveBannerSize(), position);
+        banner->LoadAd({});
+        Run(2.0f);
+        overlays.Update(Tall);
+        SpriteBatch batch;
+        overlays.Draw(atlas, batch, Tall);
+        const auto strip = DrawnAt(batch, atlas, "art/strip");
+        ASSERT_TRUE(strip);
+        const float height = static_cast<float>(banner->Size().height);
+        const float top = position == BannerPosition::Top ? 0.0f : Tall.y - height;
+        EXPECT_NEAR(strip->first.x, 0.0f, 1e-3);
+        EXPECT_NEAR(strip->first.y, top, 1e-3);
+        EXPECT_NEAR(strip->second.x, Tall.x, 1e-3);
+        EXPECT_NEAR(strip->second.y, top + height, 1e-3);
+    }
+}
+
 TEST_F(OverlaysTest, ThePauseNoticeCoversTheGame) {
     Input input;
     overlays.Update(Screen);

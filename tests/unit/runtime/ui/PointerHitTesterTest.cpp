@@ -20,7 +20,7 @@ public:
 class PointerHitTesterTest : public UiTest {
 protected:
     std::vector<rt::SceneObject*> HitsAt(rt::SceneObject& canvasObject, rt::Vec2 point) {
-        ui.Layout(scene);
+        ui.Layout(scene, Screen);
         rt::PointerEvent event{point};
         std::vector<rt::HitResult> results;
         canvasObject.GetComponent<rt::Canvas>()->HitTester().HitTest(event, results);
@@ -52,7 +52,7 @@ TEST_F(PointerHitTesterTest, FindsCatchingObjectsTopmostFirstAndPassesThroughThe
     fadeImage.catchesPointer = true;
     EXPECT_EQ(HitsAt(canvas, {150, 140}), (Hits{&fade, &button, &panel}));
     canvas.SetActive(false);
-    ui.Layout(scene);
+    ui.Layout(scene, Screen);
     EXPECT_EQ(HitsAt(canvas, {150, 140}), Hits{});
 }
 
@@ -64,7 +64,7 @@ TEST_F(PointerHitTesterTest, AnOverrideRescalesThePointerInTheEventBeforeTheStan
     AddImage(centre);
     canvas.GetComponent<rt::Canvas>()->SetHitTester("Rescaling",
                                                     std::make_unique<RescalingHitTester>());
-    ui.Layout(scene);
+    ui.Layout(scene, Screen);
 
     rt::PointerEvent event{{540, 960}};
     std::vector<rt::HitResult> results;
@@ -91,7 +91,7 @@ TEST_F(PointerHitTesterTest, ACanvasTakesTheKindItNamesAndAClickGoesThroughIt) {
     EXPECT_EQ(clicker->clicks, std::vector<int>{7});
 
     canvas.hitTester = "NoSuchTester";
-    ui.Layout(scene);
+    ui.Layout(scene, Screen);
     EXPECT_EQ(typeid(canvas.HitTester()), typeid(rt::PointerHitTester));
     const rt::Canvas copy(canvas);
     EXPECT_EQ(copy.hitTester, "NoSuchTester");

@@ -83,10 +83,56 @@ TEST_F(CanvasLayoutTest, FramesNestThroughObjectsWithoutFramesAndHiddenOnes) {
     stretched.anchorMax = {1, 1};
     stretched.size = {0, 0};
 
-    ui.Layout(scene);
+    ui.Layout(scene, Screen);
     EXPECT_EQ(own.Rect(), (rt::UiRect{0, 0, 540, 960}));
     EXPECT_EQ(item.GetComponent<rt::RectFrame>()->Rect(), (rt::UiRect{110, 220, 30, 40}));
     EXPECT_EQ(stretched.Rect(), (rt::UiRect{110, 220, 30, 40}));
+}
+
+struct SurfaceCase {
+    const char* what;
+    rt::Vec2 surface;
+    rt::UiRect screen;  // the whole surface in canvas units
+    rt::UiRect topStrip;
+};
+
+TEST_F(CanvasLayoutTest, FramesAnchoredToTheScreenReachIntoTheBarsBesideTheReferenceArea) {
+    rt::SceneObject& canvas = MakeCanvas();
+    rt::SceneObject& panel = MakeFrame(canvas, "Panel", {100, 200}, {300, 400});
+    auto& cover =
+        scene.CreateObject("Cover", &panel).AddComponent(std::make_unique<rt::RectFrame>());
+    cover.anchorMin = {0, 0};
+    cover.anchorMax = {1, 1};
+    cover.size = {0, 0};
+    cover.anchorToScreen = true;
+    auto& strip =
+        scene.CreateObject("Strip", &canvas).AddComponent(std::make_unique<rt::RectFrame>());
+    strip.anchorMin = {0, 1};
+    strip.anchorMax = {1, 1};
+    strip.pivot = {0.5f, 1};
+    strip.size = {0, 80};
+    strip.anchorToScreen = true;
+    auto& inside =
+        scene.CreateObject("Inside", &canvas).AddComponent(std::make_unique<rt::RectFrame>(strip));
+    inside.anchorToScreen = false;
+
+    const SurfaceCase cases[] = {
+        {"9:16, no bars", {540, 960}, {0, 0, 540, 960}, {0, 880, 540, 80}},
+        {"20:9 upright, bars above and below",
+         {432, 960},
+         {0, -120, 540, 1200},
+         {0, 1000, 540, 80}},
+        {"square window, bars left and right",
+         {960, 960},
+         {-210, 0, 960, 960},
+         {-210, 880, 960, 80}},
+    };
+    for (const SurfaceCase& c : cases) {
+        ui.Layout(scene, c.surface);
+        EXPECT_EQ(cover.Rect(), c.screen) << c.what << ": the parent's frame plays no part";
+        EXPECT_EQ(strip.Rect(), c.topStrip) << c.what;
+        EXPECT_EQ(inside.Rect(), (rt::UiRect{0, 880, 540, 80})) << c.what;
+    }
 }
 
 struct ScreenCase {

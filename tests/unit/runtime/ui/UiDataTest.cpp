@@ -20,7 +20,7 @@ TEST_F(UiDataTest, AMenuLoadedFromDataLaysOutAndClicksThroughItsFadePanel) {
     rt::SceneObject* start = scene.FindPath("Canvas/Start");
     ASSERT_NE(start, nullptr);
 
-    ui.Layout(scene);
+    ui.Layout(scene, Screen);
     EXPECT_EQ(start->GetComponent<rt::RectFrame>()->Rect(), (rt::UiRect{170, 100, 200, 80}));
     const rt::Label* caption = scene.FindPath("Canvas/Start/Caption")->GetComponent<rt::Label>();
     EXPECT_EQ(caption->alignment, rt::Label::Alignment::MiddleCenter);
