@@ -751,9 +751,8 @@ std::vector<SpriteRecipe> BossSprites::Game() {
         WaveSegment(),    PlasmaPiece(),       RingLaser(),
     };
     for (int frame = 0; frame < 6; ++frame) {
-        sprites.push_back(
-            ChargeUp("game/wave_cannon_warning" + std::to_string(frame), 40, WaveLight,
-                     Hex(0x2a1402), frame));
+        sprites.push_back(ChargeUp("game/wave_cannon_warning" + std::to_string(frame), 40,
+                                   WaveLight, Hex(0x2a1402), frame));
         sprites.push_back(
             ChargeUp("game/plasma_warning" + std::to_string(frame), 32,
                      {White, Hex(0xffd0ff), Hex(0xf070ff), Hex(0xb030e8), Hex(0x6a18b0)},

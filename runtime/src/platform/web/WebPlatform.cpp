@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "runtime/core/Input.h"
 #include "platform/web/WebPage.h"
+#include "runtime/core/Input.h"
 
 namespace rt {
 namespace {
