@@ -7,14 +7,7 @@ cd "$(dirname "$0")/.."
 tools/setup.sh web
 tools/check-format.sh
 tools/web.sh
-# The browser tests' driver at the version the lockfile pins, into the build folder; it
-# downloads no browser of its own.
-if ! cmp -s tests/web/package-lock.json build/web-tests/package-lock.json \
-    || [ ! -d build/web-tests/node_modules/playwright-core ]; then
-    mkdir -p build/web-tests
-    cp tests/web/package.json tests/web/package-lock.json build/web-tests/
-    (cd build/web-tests && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
-fi
+tools/web/install_driver.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
 ctest --preset asan -j "$(nproc)"

@@ -166,6 +166,12 @@
                 return true;
             },
             keepRecords,
+            // The game's own cost of its frames so far, the browser's drawing aside.
+            frameCost: { milliseconds: 0, frames: 0 },
+            frameStepped: (milliseconds) => {
+                Module.page.frameCost.milliseconds += milliseconds;
+                Module.page.frameCost.frames += 1;
+            },
             firstFrameShown: () => {
                 status.hidden = true;
                 Module.page.firstFrameMs = performance.now() - started;

@@ -32,21 +32,23 @@ public:
     }
 
     void Frame() {
+        // The run's exit code once it ends, else none.
+        constexpr int GoesOn = -1;
         const int code = ReportingFailures([this] {
             _platform.PollEvents(_session.Runtime().input);
             const bool paused = _platform.Paused();
             _speaker->Pause(paused);
             _session.SetPaused(paused);
-            const bool last = !paused && Step(_options.dt.value_or(ElapsedSeconds()));
+            const bool last = !paused && TimedStep(_options.dt.value_or(ElapsedSeconds()));
             _renderer->Render(_session);
             _device->Present();
             if (!_shown) {
                 _shown = true;
                 _platform.FirstFrameShown();
             }
-            return last ? 0 : -1;
+            return last ? 0 : GoesOn;
         });
-        if (code >= 0) {
+        if (code != GoesOn) {
             emscripten_cancel_main_loop();
             emscripten_force_exit(code);
         }
@@ -65,6 +67,15 @@ private:
         const double elapsed = _last ? (now - *_last) / 1000.0 : 1.0 / 60.0;
         _last = now;
         return elapsed;
+    }
+
+    /// Step, with what it cost told to the page (the benchmark reads the game's own cost
+    /// there, apart from the browser's drawing).
+    bool TimedStep(double dt) {
+        const double begin = emscripten_get_now();
+        const bool last = Step(dt);
+        _platform.FrameStepped(emscripten_get_now() - begin);
+        return last;
     }
 
     /// One frame of the game; true when the run ends with it.

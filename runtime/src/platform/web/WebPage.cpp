@@ -9,6 +9,7 @@ EM_JS(int, PageHasFocus, (), { return document.hasFocus() ? 1 : 0; });
 EM_JS(int, PageTimesLeft, (), { return Module.page.timesLeft; });
 EM_JS(int, PageOpenTab, (const char* url), { return Module.page.openTab(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, PageFirstFrameShown, (), { Module.page.firstFrameShown(); });
+EM_JS(void, PageFrameStepped, (double ms), { Module.page.frameStepped(ms); });
 EM_JS(void, PageKeepRecords, (), { Module.page.keepRecords(); });
 // clang-format on
 
@@ -32,6 +33,10 @@ bool OpenTab(const std::string& url) {
 
 void FirstFrameShown() {
     PageFirstFrameShown();
+}
+
+void FrameStepped(double milliseconds) {
+    PageFrameStepped(milliseconds);
 }
 
 void KeepRecords() {

@@ -21,6 +21,8 @@ int TimesLeft();
 bool OpenTab(const std::string& url);
 /// The game's first frame is on the canvas: the page takes its loading notice away.
 void FirstFrameShown();
+/// What the game's last frame cost, the picture aside: the page adds it up.
+void FrameStepped(double milliseconds);
 /// Writes the record store's folder through to the browser's storage. A write asked for
 /// while one is under way follows it; a refusal is reported on the console.
 void KeepRecords();

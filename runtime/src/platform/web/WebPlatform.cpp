@@ -87,6 +87,10 @@ void WebPlatform::FirstFrameShown() {
     page::FirstFrameShown();
 }
 
+void WebPlatform::FrameStepped(double milliseconds) {
+    page::FrameStepped(milliseconds);
+}
+
 void WebPlatform::KeepRecords() {
     page::KeepRecords();
 }

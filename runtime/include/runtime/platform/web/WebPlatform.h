@@ -47,6 +47,8 @@ public:
 
     /// Tells the page that the game's first frame is on the canvas: its loading notice goes.
     void FirstFrameShown();
+    /// Tells the page what a frame of the game cost, in milliseconds, the picture aside.
+    void FrameStepped(double milliseconds);
     /// Writes the record store's folder through to the browser's storage (IndexedDB); a
     /// write asked for while one is under way follows it.
     void KeepRecords();
