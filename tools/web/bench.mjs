@@ -6,7 +6,7 @@
 // times as a slow phone's would be.
 //
 // node tools/web/bench.mjs BINARY   (tools/web_bench.sh builds everything first)
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -25,13 +25,25 @@ function desktop(extra) {
                         { encoding: 'utf8', maxBuffer: 1 << 30, stdio: ['ignore', 'pipe', 'ignore'] });
 }
 
-/// Seconds a desktop run to `frames` takes, the best of five.
-function desktopSeconds(frames) {
+/// Milliseconds the desktop binary spends on frames `from` to `to` - 1 (whole frames, as the
+/// page counts them), the best of five runs: the time between the dump lines of the frames
+/// before each end, as they arrive, so that starting the process is not counted.
+async function desktopMs(from, to) {
     const times = [];
     for (let i = 0; i < 5; ++i) {
-        const begin = process.hrtime.bigint();
-        desktop(['--frames', String(frames)]);
-        times.push(Number(process.hrtime.bigint() - begin) / 1e9);
+        const args = Object.entries(stage8).flatMap(([name, value]) => (value === '' ? ['--' + name] : ['--' + name, value]));
+        const game = spawn(binary, ['--headless', ...args, '--save-dir', path.join(scratch, 'save'), '--frames', String(to),
+                                    '--dump', '-', '--dump-tags', 'Player', '--dump-frames', String(from - 1)],
+                           { stdio: ['ignore', 'pipe', 'ignore'] });
+        const arrivals = [];
+        let pending = '';
+        game.stdout.on('data', (chunk) => {
+            const now = performance.now();
+            pending += chunk;
+            for (let end; (end = pending.indexOf('\n')) >= 0; pending = pending.slice(end + 1)) arrivals.push(now);
+        });
+        await new Promise((resolve) => game.on('close', resolve));
+        times.push(arrivals[1] - arrivals[0]);
     }
     return Math.min(...times);
 }
@@ -46,7 +58,7 @@ function busiestFrame() {
     return best;
 }
 
-async function loading(web) {
+async function loading() {
     const visits = { first: [], again: [] };
     for (let i = 0; i < 5; ++i) {
         // A fresh profile each time: nothing cached, no service worker yet.
@@ -95,13 +107,13 @@ try {
     const web = await start();
     const moment = busiestFrame();
     const run = await busiest(web, moment.frame);
-    const desktopMs = 1000 * (desktopSeconds(run.plain.to) - desktopSeconds(run.plain.from)) / (run.plain.to - run.plain.from);
+    const desktopFrameMs = (await desktopMs(run.plain.from, run.plain.to)) / (run.plain.to - run.plain.from);
     await web.stop();
     const load = await loading();
     console.log(JSON.stringify({
         load,
         busiest: { frame: moment.frame, objects: moment.objects, frames: [run.plain.from, run.plain.to] },
-        frameCost: { pageMs: run.plain.stepMs, desktopMs, ratio: run.plain.stepMs / desktopMs,
+        frameCost: { pageMs: run.plain.stepMs, desktopMs: desktopFrameMs, ratio: run.plain.stepMs / desktopFrameMs,
                      throttledPageMs: run.throttled.stepMs },
         framesPerSecond: { plain: run.plain.framesPerSecond, throttled: run.throttled.framesPerSecond },
         machine: { cores: os.cpus().length, load: os.loadavg() },
