@@ -1,7 +1,7 @@
 // The web version's figures, for docs/QUALITY.md: the time from navigation to the title's
 // first frame and the compressed bytes fetched before it (first visits, then visits the
 // service worker answers); the game's own frame cost in the page against the desktop
-// binary's on the same frames of stage 8's busiest moment; and the frames a second the page
+// binary's on stage 8's busiest moment, measured at the same time; and the frames a second the page
 // holds there on a phone's viewport in headless Chromium, then with the CPU slowed four
 // times as a slow phone's would be.
 //
@@ -26,11 +26,12 @@ function desktop(extra) {
 }
 
 /// Milliseconds the desktop binary spends on frames `from` to `to` - 1 (whole frames, as the
-/// page counts them), the best of five runs: the time between the dump lines of the frames
-/// before each end, as they arrive, so that starting the process is not counted.
+/// page counts them): the time between the dump lines of the frames before each end, as
+/// they arrive, so that starting the process is not counted; the median of fifteen runs,
+/// leaving out those whose two lines came in one read.
 async function desktopMs(from, to) {
     const times = [];
-    for (let i = 0; i < 5; ++i) {
+    for (let i = 0; i < 15; ++i) {
         const args = Object.entries(stage8).flatMap(([name, value]) => (value === '' ? ['--' + name] : ['--' + name, value]));
         const game = spawn(binary, ['--headless', ...args, '--save-dir', path.join(scratch, 'save'), '--frames', String(to),
                                     '--dump', '-', '--dump-tags', 'Player', '--dump-frames', String(from - 1)],
@@ -43,9 +44,9 @@ async function desktopMs(from, to) {
             for (let end; (end = pending.indexOf('\n')) >= 0; pending = pending.slice(end + 1)) arrivals.push(now);
         });
         await new Promise((resolve) => game.on('close', resolve));
-        times.push(arrivals[1] - arrivals[0]);
+        if (arrivals[1] > arrivals[0]) times.push(arrivals[1] - arrivals[0]);
     }
-    return Math.min(...times);
+    return median(times);
 }
 
 /// Stage 8's busiest frame: the most objects on the desktop's dump, in its first 3000 frames.
@@ -95,19 +96,21 @@ async function busiest(web, from) {
         return { from: begin.frames, to: end.frames, stepMs: (end.milliseconds - begin.milliseconds) / (end.frames - begin.frames),
                  framesPerSecond: (end.frames - begin.frames) / ((end.at - begin.at) / 1000) };
     };
-    const plain = await window(15);
+    // The desktop binary plays the same stretch meanwhile, on the machine as loaded.
+    const [plain, desktopFrameMs] = await Promise.all([
+        window(40), desktopMs(from, from + 200).then((ms) => ms / 200)]);
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     const throttled = await window(15);
     await page.close();
-    return { plain, throttled };
+    return { plain, throttled, desktopFrameMs };
 }
 
 try {
     const web = await start();
     const moment = busiestFrame();
     const run = await busiest(web, moment.frame);
-    const desktopFrameMs = (await desktopMs(run.plain.from, run.plain.to)) / (run.plain.to - run.plain.from);
+    const desktopFrameMs = run.desktopFrameMs;
     await web.stop();
     const load = await loading();
     console.log(JSON.stringify({

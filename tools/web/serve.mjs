@@ -1,8 +1,10 @@
 // A static web server for the web version, on loopback only: the site's files with their
 // types, compressed with gzip for a browser that asks (as any real host would send them),
 // and never cached by the browser itself, so that a rebuilt game is what the next load gets
-// (the service worker keeps its own copies). Also the browser tests' server, which adds
-// folders of its own under other paths (their input scripts).
+// (the service worker keeps its own copies). The page is cross-origin isolated, as the game
+// needs nothing from elsewhere: its timers then measure to the microsecond (the benchmark
+// times single frames). Also the browser tests' server, which adds folders of its own under
+// other paths (their input scripts).
 //
 // node tools/web/serve.mjs SITE [PORT]
 import { createReadStream, promises as fs } from 'node:fs';
@@ -50,6 +52,8 @@ export function serve(root, port = 0, mounts = {}) {
             const headers = {
                 'Content-Type': types[extension] || 'application/octet-stream',
                 'Cache-Control': 'no-cache',
+                'Cross-Origin-Opener-Policy': 'same-origin',
+                'Cross-Origin-Embedder-Policy': 'require-corp',
             };
             const gzip = compressible.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
             if (gzip) {
