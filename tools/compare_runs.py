@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Plays the same runs on two builds of the game and reports where they differ.
 
-    python3 tools/compare_runs.py BEFORE_BINARY [AFTER_BINARY] [--quick]
+    python3 tools/compare_runs.py BEFORE_BINARY [AFTER_BINARY] [--quick] [--stages 2,4]
 
 AFTER_BINARY defaults to build/release/src/stratoblast. Each binary plays with the data of
-its own source tree. The runs: stages 1, 5 and 8 flown by the autopilot (invincible, Normal,
-fixed seed) with screenshots along the way, and the whole flow from launch (title, select
+its own source tree. The runs: stages 1, 5 and 8 (or those --stages names) flown by the
+autopilot (invincible, Normal, fixed seed) with screenshots along the way, and the whole flow from launch (title, select
 screen, every stage, the ending, back to the title) through scripted taps. The dumps must be
 the same line for line apart from object ids (which only number objects), and the
 screenshots the same pixel for pixel. Exits 1 on the first difference, naming the run, the
@@ -45,10 +45,10 @@ def flow_script():
     return "\n".join(lines) + "\n"
 
 
-def runs(work, quick):
+def runs(work, quick, stages):
     stage_frames = 3000 if quick else STAGE_FRAMES
     flow_frames = 4000 if quick else FLOW_FRAMES
-    for stage in (1, 5, 8):
+    for stage in stages:
         shots = [f for f in STAGE_SHOTS if f < stage_frames] + [stage_frames - 1]
         yield f"stage{stage}", ["--scene", "GameScene", "--difficulty", "normal", "--stage",
                                 str(stage), "--autopilot", "--invincible", "--frames",
@@ -98,10 +98,13 @@ def main():
     parser.add_argument("after", nargs="?",
                         default=str(TOP / "build" / "release" / "src" / "stratoblast"))
     parser.add_argument("--quick", action="store_true", help="shorter runs")
+    parser.add_argument("--stages", default="1,5,8",
+                        type=lambda text: [int(stage) for stage in text.split(",")],
+                        help="the stages to fly, comma-separated (default 1,5,8)")
     options = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         work = pathlib.Path(folder)
-        for name, args, shots in runs(work, options.quick):
+        for name, args, shots in runs(work, options.quick, options.stages):
             play(options.before, name, args, shots, work / "before")
             play(options.after, name, args, shots, work / "after")
             before = (work / "before" / f"{name}.jsonl").read_text().splitlines()

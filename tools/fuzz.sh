@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 build=build/fuzz
-targets=(DataLoaderFuzzer InputScriptFuzzer RecordStoreFuzzer)
+targets=(DataLoaderFuzzer ImageFuzzer InputScriptFuzzer RecordStoreFuzzer)
 
 if ! command -v clang++ >/dev/null 2>&1; then
     echo "fuzz: clang++ is not installed" >&2
@@ -34,13 +34,19 @@ seeds_of() {
     echo "tests/fuzz/corpus/$(sed -E 's/Fuzzer$//; s/([a-z])([A-Z])/\1_\2/g' <<<"$1" | tr A-Z a-z)"
 }
 
+# The words each target's inputs are made of: PNG chunk names for the image reader, JSON for
+# the rest.
+dict_of() {
+    if [ "$1" = ImageFuzzer ]; then echo tests/fuzz/png.dict; else echo tests/fuzz/json.dict; fi
+}
+
 run() {
     local target="$1" work="$build/corpus/$1" crashes="$build/crashes/$1/"
     mkdir -p "$work" "$crashes"
     # The game's own warnings (a damaged store moved aside, ...) would drown the fuzzer's lines.
     set +e
     TMPDIR="$scratch" "$build/tests/fuzz/$target" -max_total_time="$seconds" \
-        -print_final_stats=1 -dict=tests/fuzz/json.dict -artifact_prefix="$crashes" \
+        -print_final_stats=1 -dict="$(dict_of "$target")" -artifact_prefix="$crashes" \
         -timeout=30 -rss_limit_mb=4096 "$work" "$(seeds_of "$target")" 2>&1 |
         grep -av '^stratoblast: ' >"$build/$target.log"
     echo "${PIPESTATUS[0]}" >"$build/$target.status"

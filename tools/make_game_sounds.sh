@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Makes the game's sound effects with sox, from nothing but its synthesiser: short mono
 # 16-bit WAV files in assets/sounds/game/. The music comes from tools/make_music.sh.
+#   tools/make_game_sounds.sh        (writes into the repository)
+#   tools/make_game_sounds.sh OUT    (writes OUT/assets/sounds/game instead)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-out="$top/assets/sounds/game"
+out="${1:-$top}/assets/sounds/game"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
+
+# Every sox here runs repeatable: its noise and its dither start from the same seed each
+# time, so the same script makes the same files byte for byte.
+sox() { command sox -R "$@"; }
 
 rate=48000
 make=(sox -q -n -r "$rate" -c 1 -b 16)

@@ -2,6 +2,7 @@
 """Writes the tiled scenery templates of the game scene into data/templates/.
 
     python3 tools/make_grounds.py            (from anywhere; writes into the repository)
+    python3 tools/make_grounds.py OUT        (writes OUT/data/templates/ instead)
 
 Every ground and background tile is a seamless 64 x 64 pixel sprite, 2 x 2 world units at
 the atlas's 32 pixels a unit, so a surface is a grid of tiles laid edge to edge. A surface
@@ -37,6 +38,7 @@ the same art always gives the same templates. The standard library is all it nee
 
 import json
 import pathlib
+import sys
 
 TILE = 2  # world units a tile covers on each side
 HALF_WIDTH = 7  # the playfield's half width (GameManager.BorderX)
@@ -343,7 +345,8 @@ def write_template(folder, name, entries):
 
 def main():
     top = pathlib.Path(__file__).resolve().parent.parent
-    folder = top / "data" / "templates"
+    folder = (pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else top) / "data" / "templates"
+    folder.mkdir(parents=True, exist_ok=True)
     regions = json.loads((top / "assets" / "atlas.json").read_text())["regions"]
     sizes = {name: (r["w"], r["h"]) for name, r in regions.items()}
     for ground in GROUNDS:

@@ -4,11 +4,12 @@
 # Ogg Vorbis at 48 kHz. The scores' format is described in assets/music/README.md.
 #   tools/make_music.sh            (builds music_maker in build/release)
 #   BUILD_DIR=build/mine tools/make_music.sh
+#   tools/make_music.sh OUT        (writes OUT/assets/sounds/game instead)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$top/build/release}"
 [[ "$build" = /* ]] || build="$top/$build"
-out="$top/assets/sounds/game"
+out="${1:-$top}/assets/sounds/game"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -25,6 +26,7 @@ for score in "$top"/assets/music/*.score; do
     rm -f "$out/${name}_intro.ogg" "$out/${name}_loop.ogg"
     "$maker" "$score" "$work/$name"
     for wav in "$work/$name"_*.wav; do
-        sox -q "$wav" -C 4 "$out/$(basename "$wav" .wav).ogg"
+        # Repeatable, so each stream keeps the same serial number from one run to the next.
+        sox -R -q "$wav" -C 4 "$out/$(basename "$wav" .wav).ogg"
     done
 done

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Makes the clips of the test fixture and the demo scene with sox.
+#   tools/make_sounds.sh             (writes into the repository)
+#   tools/make_sounds.sh OUT         (writes under OUT instead)
 set -euo pipefail
-top="$(dirname "$0")/.."
+top="${1:-$(dirname "$0")/..}"
 fixture="$top/tests/fixture/assets/sounds"
 demo="$top/assets/sounds/demo"
+# Repeatable: any dither starts from the same seed each time, so the files come out the same.
+sox() { command sox -R "$@"; }
 mkdir -p "$fixture" "$demo"
 # A short blip and a humming loop of exactly 55 cycles, so it loops without a click.
 sox -n -r 48000 -c 1 -b 16 "$fixture/blip.wav" synth 0.08 sine 880 fade 0 0.08 0.04

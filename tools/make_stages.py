@@ -2,6 +2,7 @@
 """Writes the eight stage templates of the game scene into data/templates/.
 
     python3 tools/make_stages.py            (from anywhere; writes into the repository)
+    python3 tools/make_stages.py OUT        (writes OUT/data/templates/ instead)
 
 Each stage has its own course, a timetable of phrases: a phrase is a small reusable figure
 of waves, turrets or pylons (a column of fliers, a pincer from both sides, a battery of
@@ -44,6 +45,7 @@ The standard library is all it needs.
 
 import json
 import pathlib
+import sys
 from typing import NamedTuple
 
 FRONT_LINE = 7.5  # GameManager.BorderY: fronts and sides attach here
@@ -707,7 +709,8 @@ def main():
     clips = music_clip_count()
     for stage in STAGES:
         check_course(stage, clips)
-    folder = REPO / "data" / "templates"
+    folder = (pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else REPO) / "data" / "templates"
+    folder.mkdir(parents=True, exist_ok=True)
     for stage in STAGES:
         write_template(folder, f"Stage{stage.number}", stage_template(stage))
 

@@ -11,8 +11,9 @@ packages=(
     build-essential cmake pkg-config git clang-format
     libsdl2-dev libsdl2-image-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
-    sox
+    sox python3
     xvfb xauth xdotool imagemagick xdg-utils
+    desktop-file-utils appstream groff-base
 )
 web=false
 if [ "${1:-}" = web ]; then

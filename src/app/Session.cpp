@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/DataFolder.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/Platform.h"
@@ -13,16 +14,6 @@ namespace app {
 namespace {
 
 constexpr rt::Input::FingerId PointerFinger = 0;
-
-std::filesystem::path DefaultDataFolder() {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const auto installed = executable.parent_path().parent_path() / "share/stratoblast/data";
-        if (std::filesystem::is_directory(installed, error)) return installed;
-    }
-    return STRATOBLAST_SOURCE_DATA;
-}
 
 void RegisterRuntimeComponents(rt::Registry& registry) {
     rt::RegisterAudioComponents(registry);

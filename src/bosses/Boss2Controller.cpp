@@ -1,14 +1,24 @@
 #include "bosses/Boss2Controller.h"
 
-#include "runtime/scene/Services.h"
-
 namespace game {
 
 namespace {
 
-constexpr float WaitTime = 1.5f;
+using enum Boss2Controller::AttackStatus;
+
+// The wave cannon, the only one.
+constexpr int WaveCannon = 0;
 // The warning pair stands a little below where the segments leave, both close to the middle.
 constexpr WaveCannonStream::Offsets WaveCannonOffsets{{0.75f, -1.6875f}, {0.75f, -1.5f}};
+
+// Sweep, pause, warn, and start the stream, which runs on through the next sweep.
+constexpr AttackCycle<Boss2Controller::AttackStatus, 4> Cycle{{
+    {Move, PhaseAction::Sweep(), Wait},
+    {Wait, PhaseAction::Pause(1.5f), ShootPreliminary},
+    {ShootPreliminary, PhaseAction::Warning(WaveCannon), ShootWaveCannon},
+    {ShootWaveCannon, PhaseAction::Fire(WaveCannon), Move},
+}};
+static_assert(InStatusOrder(Cycle));
 
 }  // namespace
 
@@ -28,33 +38,11 @@ void Boss2Controller::VisitFields(rt::FieldVisitor& v) {
 }
 
 void Boss2Controller::Attack() {
-    Sway();
-    const float deltaTime = Runtime().clock.DeltaTime();
-    switch (_attackStatus) {
-        case AttackStatus::Move:
-            if (!Move()) _attackStatus = AttackStatus::Wait;
-            break;
-        case AttackStatus::Wait:
-            if (!Wait(WaitTime)) {
-                _waveCannon.InstantiateWaveCannonPreliminary(Object());
-                _attackStatus = AttackStatus::ShootPreliminary;
-            }
-            break;
-        case AttackStatus::ShootPreliminary:
-            if (WaveCannonStream::Warn(_delta, deltaTime)) {
-                _attackStatus = AttackStatus::ShootWaveCannon;
-            }
-            break;
-        case AttackStatus::ShootWaveCannon:
-            _waveCannon.Start();
-            _attackStatus = AttackStatus::Move;
-            break;
-    }
-    _waveCannon.Progress(Object(), deltaTime);
+    RunCycle(Cycle, _attackStatus, {&_waveCannon});
 }
 
 std::vector<std::string> Boss2Controller::WeaponProblems() const {
-    return _waveCannon.TemplateProblems();
+    return CannonProblems({&_waveCannon});
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/BossController.h"
+#include "bosses/CannonBossController.h"
 #include "bosses/WaveCannonStream.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 /// The boss with the wave cannon. After each sweep it pauses, shows the cannon's warning
 /// below itself for 0.8 seconds, then streams segment pairs down for two seconds while it
 /// sweeps on, the stream hanging below it as it goes.
-class Boss2Controller final : public BossController {
+class Boss2Controller final : public CannonBossController {
 public:
     enum class AttackStatus { Move, Wait, ShootPreliminary, ShootWaveCannon };
 
@@ -24,14 +24,13 @@ public:
     void VisitFields(rt::FieldVisitor& v) override;
 
 protected:
-    /// Sways, steps the cycle, then runs the stream on.
+    /// Runs the cycle with the wave cannon.
     void Attack() override;
     std::vector<std::string> WeaponProblems() const override;
 
 private:
     AttackStatus _attackStatus = AttackStatus::Wait;
     WaveCannonStream _waveCannon;
-    float _delta = 0.0f;
 };
 
 std::span<const char* const> EnumNames(Boss2Controller::AttackStatus);

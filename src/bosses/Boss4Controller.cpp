@@ -1,14 +1,23 @@
 #include "bosses/Boss4Controller.h"
 
-#include "runtime/scene/Services.h"
-
 namespace game {
 
 namespace {
 
-// The pause before the warning, and the one after the burst.
-constexpr float WaitTime = 0.4f;
-constexpr float ShootWaitTime = 1.0f;
+using enum Boss4Controller::AttackStatus;
+
+// The plasma cannon, the only one.
+constexpr int PlasmaCannon = 0;
+
+// Sweep, pause briefly, warn, lay the burst, and pause a second after it.
+constexpr AttackCycle<Boss4Controller::AttackStatus, 5> Cycle{{
+    {Move, PhaseAction::Sweep(), Wait},
+    {Wait, PhaseAction::Pause(0.4f), ShootPreliminary},
+    {ShootPreliminary, PhaseAction::Warning(PlasmaCannon), ShootPlasmaCannon},
+    {ShootPlasmaCannon, PhaseAction::Fire(PlasmaCannon), ShootWait},
+    {ShootWait, PhaseAction::Pause(1.0f), Move},
+}};
+static_assert(InStatusOrder(Cycle));
 
 }  // namespace
 
@@ -27,36 +36,11 @@ void Boss4Controller::VisitFields(rt::FieldVisitor& v) {
 }
 
 void Boss4Controller::Attack() {
-    Sway();
-    const float deltaTime = Runtime().clock.DeltaTime();
-    switch (_attackStatus) {
-        case AttackStatus::Move:
-            if (!Move()) _attackStatus = AttackStatus::Wait;
-            break;
-        case AttackStatus::Wait:
-            if (!Wait(WaitTime)) {
-                _plasmaCannon.InstantiatePlasmaCannonPreliminary(Object());
-                _attackStatus = AttackStatus::ShootPreliminary;
-            }
-            break;
-        case AttackStatus::ShootPreliminary:
-            if (PlasmaCannonBurst::Warn(_delta, deltaTime)) {
-                _attackStatus = AttackStatus::ShootPlasmaCannon;
-            }
-            break;
-        case AttackStatus::ShootPlasmaCannon:
-            _plasmaCannon.Start();
-            _attackStatus = AttackStatus::ShootWait;
-            break;
-        case AttackStatus::ShootWait:
-            if (!Wait(ShootWaitTime)) _attackStatus = AttackStatus::Move;
-            break;
-    }
-    _plasmaCannon.Progress(Object(), deltaTime);
+    RunCycle(Cycle, _attackStatus, {&_plasmaCannon});
 }
 
 std::vector<std::string> Boss4Controller::WeaponProblems() const {
-    return _plasmaCannon.TemplateProblems();
+    return CannonProblems({&_plasmaCannon});
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/BossController.h"
+#include "bosses/CannonBossController.h"
 #include "bosses/PlasmaCannonBurst.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 /// The boss with the plasma cannon. After each sweep it pauses briefly, shows the cannon's
 /// warning below itself for 0.6 seconds, lays a burst of two wandering lines of plasma
 /// pieces below itself, and pauses a second before it sweeps again.
-class Boss4Controller final : public BossController {
+class Boss4Controller final : public CannonBossController {
 public:
     enum class AttackStatus { Move, Wait, ShootPreliminary, ShootPlasmaCannon, ShootWait };
 
@@ -21,14 +21,13 @@ public:
     void VisitFields(rt::FieldVisitor& v) override;
 
 protected:
-    /// Sways, steps the cycle, then runs the burst on.
+    /// Runs the cycle with the plasma cannon.
     void Attack() override;
     std::vector<std::string> WeaponProblems() const override;
 
 private:
     PlasmaCannonBurst _plasmaCannon;
     AttackStatus _attackStatus = AttackStatus::Wait;
-    float _delta = 0.0f;
 };
 
 std::span<const char* const> EnumNames(Boss4Controller::AttackStatus);

@@ -1,16 +1,29 @@
 #include "bosses/Boss8Controller.h"
 
-#include "runtime/scene/Services.h"
-
 namespace game {
 
 namespace {
 
-// The pause before a weapon is drawn, and the one after a plasma burst.
-constexpr float WaitTime = 1.0f;
-constexpr float ShootPlasmaWaitTime = 1.0f;
+using enum Boss8Controller::AttackStatus;
+
+// The two cannons, in the order they fire on each frame.
+constexpr int WaveCannon = 0;
+constexpr int PlasmaCannon = 1;
 // The wave cannon's pairs stand wide apart, the warning a little above where segments leave.
 constexpr WaveCannonStream::Offsets WaveCannonOffsets{{1.5f, -1.0f}, {1.5f, -1.125f}};
+
+// Sweep and pause, then a cannon drawn afresh: the wave cannon's stream runs on through the
+// next sweep, the plasma cannon's burst is followed by a second's pause.
+constexpr AttackCycle<Boss8Controller::AttackStatus, 7> Cycle{{
+    {Move, PhaseAction::Sweep(), Wait},
+    {Wait, PhaseAction::Pause(1.0f), ShootWavePreliminary, ShootPlasmaPreliminary},
+    {ShootPlasmaPreliminary, PhaseAction::Warning(PlasmaCannon), ShootPlasmaCannon},
+    {ShootPlasmaCannon, PhaseAction::Fire(PlasmaCannon), ShootPlasmaWait},
+    {ShootPlasmaWait, PhaseAction::Pause(1.0f), Move},
+    {ShootWavePreliminary, PhaseAction::Warning(WaveCannon), ShootWaveCannon},
+    {ShootWaveCannon, PhaseAction::Fire(WaveCannon), Move},
+}};
+static_assert(InStatusOrder(Cycle));
 
 }  // namespace
 
@@ -38,57 +51,11 @@ void Boss8Controller::VisitFields(rt::FieldVisitor& v) {
 }
 
 void Boss8Controller::Attack() {
-    Sway();
-    const float deltaTime = Runtime().clock.DeltaTime();
-    switch (_attackStatus) {
-        case AttackStatus::Move:
-            if (!Move()) _attackStatus = AttackStatus::Wait;
-            break;
-        case AttackStatus::Wait:
-            if (!Wait(WaitTime)) DrawWeapon();
-            break;
-        case AttackStatus::ShootPlasmaPreliminary:
-            if (PlasmaCannonBurst::Warn(_delta, deltaTime)) {
-                _attackStatus = AttackStatus::ShootPlasmaCannon;
-            }
-            break;
-        case AttackStatus::ShootPlasmaCannon:
-            _plasmaCannon.Start();
-            _attackStatus = AttackStatus::ShootPlasmaWait;
-            break;
-        case AttackStatus::ShootPlasmaWait:
-            if (!Wait(ShootPlasmaWaitTime)) _attackStatus = AttackStatus::Move;
-            break;
-        case AttackStatus::ShootWavePreliminary:
-            if (WaveCannonStream::Warn(_delta, deltaTime)) {
-                _attackStatus = AttackStatus::ShootWaveCannon;
-            }
-            break;
-        case AttackStatus::ShootWaveCannon:
-            _waveCannon.Start();
-            _attackStatus = AttackStatus::Move;
-            break;
-    }
-    _waveCannon.Progress(Object(), deltaTime);
-    _plasmaCannon.Progress(Object(), deltaTime);
+    RunCycle(Cycle, _attackStatus, {&_waveCannon, &_plasmaCannon});
 }
 
 std::vector<std::string> Boss8Controller::WeaponProblems() const {
-    std::vector<std::string> problems = _waveCannon.TemplateProblems();
-    for (std::string& problem : _plasmaCannon.TemplateProblems()) {
-        problems.push_back(std::move(problem));
-    }
-    return problems;
-}
-
-void Boss8Controller::DrawWeapon() {
-    if (Runtime().random.Range(0, 2) == 1) {
-        _plasmaCannon.InstantiatePlasmaCannonPreliminary(Object());
-        _attackStatus = AttackStatus::ShootPlasmaPreliminary;
-    } else {
-        _waveCannon.InstantiateWaveCannonPreliminary(Object());
-        _attackStatus = AttackStatus::ShootWavePreliminary;
-    }
+    return CannonProblems({&_waveCannon, &_plasmaCannon});
 }
 
 }  // namespace game

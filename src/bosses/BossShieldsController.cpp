@@ -27,7 +27,7 @@ void BossShieldsController::VisitFields(rt::FieldVisitor& v) {
     v.Field("bossShield", bossShield);
     v.Field("shieldLife", shieldLife);
     v.Field("life", life);
-    v.Field("shieldIndex", shieldIndex);
+    v.Field("shieldIndex", shieldIndex, rt::AtLeast(0));
 }
 
 bool BossShieldsController::Hit(int damge) {

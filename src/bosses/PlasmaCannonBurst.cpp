@@ -40,11 +40,11 @@ void PlasmaCannonBurst::VisitBurst(rt::FieldVisitor& v) {
     v.Field("_plasmaCannonPositionY", _plasmaCannonPositionY);
 }
 
-void PlasmaCannonBurst::InstantiatePlasmaCannonPreliminary(rt::SceneObject& boss) const {
+void PlasmaCannonBurst::InstantiatePreliminary(rt::SceneObject& boss) const {
     InstantiatePairBelow(boss, _plasmaCannonPreliminaryTemplate, PreliminaryOffset);
 }
 
-bool PlasmaCannonBurst::Warn(float& delta, float deltaTime) {
+bool PlasmaCannonBurst::Warn(float& delta, float deltaTime) const {
     return WarningEnds(delta, deltaTime, WarningTime, AudioManager::SoundEffect::PlasmaCannon);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/BossCannon.h"
 #include "runtime/scene/TemplateRef.h"
 
 namespace rt {
@@ -18,7 +19,7 @@ namespace game {
 /// 1.75 apart about the boss; from there each line wanders sideways by a random step a row.
 /// The pieces are laid in the boss's parent (the sky layer) and stay where they were laid.
 /// Each kind holds one burst and lists the burst's fields among its own, in its own order.
-class PlasmaCannonBurst final {
+class PlasmaCannonBurst final : public BossCannon {
 public:
     static constexpr float PlasmaCannonInterval = 0.025f;
     /// How long the warning shows before the burst starts.
@@ -29,21 +30,15 @@ public:
     /// Lists the running burst: `_plasmaCannonFire` to `_plasmaCannonPositionY`.
     void VisitBurst(rt::FieldVisitor& v);
 
-    /// Shows the warning pair below `boss`.
-    void InstantiatePlasmaCannonPreliminary(rt::SceneObject& boss) const;
-    /// One frame of the warning timed by the boss's `delta`: true on the frame it ends,
-    /// when the plasma cannon sounds.
-    static bool Warn(float& delta, float deltaTime);
-    /// Starts a burst whose first row comes with this frame's Progress; a running burst
-    /// goes on unchanged.
-    void Start();
-    /// One frame of a running burst below `boss`: a row when the interval has passed, and
-    /// the end of the burst after its last row.
-    void Progress(rt::SceneObject& boss, float deltaTime);
+    void InstantiatePreliminary(rt::SceneObject& boss) const override;
+    bool Warn(float& delta, float deltaTime) const override;
+    /// Starts a burst whose first row comes with this frame's Progress.
+    void Start() override;
+    /// A row when the interval has passed, and the end of the burst after its last row.
+    void Progress(rt::SceneObject& boss, float deltaTime) override;
 
-    /// What the templates lack: a piece with its PlasmaCannonController, and a warning that
-    /// removes itself.
-    std::vector<std::string> TemplateProblems() const;
+    /// A piece needs its PlasmaCannonController, the warning to remove itself.
+    std::vector<std::string> TemplateProblems() const override;
 
 private:
     /// Lays the next row: the first pair about the boss, or a step of each line.

@@ -20,11 +20,11 @@ void WaveCannonStream::VisitStream(rt::FieldVisitor& v) {
     v.Field("_waveCannonOrder", _waveCannonOrder);
 }
 
-void WaveCannonStream::InstantiateWaveCannonPreliminary(rt::SceneObject& boss) const {
+void WaveCannonStream::InstantiatePreliminary(rt::SceneObject& boss) const {
     InstantiatePairBelow(boss, _waveCannonPreliminaryTemplate, _offsets.preliminary);
 }
 
-bool WaveCannonStream::Warn(float& delta, float deltaTime) {
+bool WaveCannonStream::Warn(float& delta, float deltaTime) const {
     return WarningEnds(delta, deltaTime, WarningTime, AudioManager::SoundEffect::WaveCannon);
 }
 

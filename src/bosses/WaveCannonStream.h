@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/BossCannon.h"
 #include "runtime/core/Vec3.h"
 #include "runtime/scene/TemplateRef.h"
 
@@ -19,7 +20,7 @@ namespace game {
 /// stream hangs below the boss and follows it through the sweep that the stream overlaps.
 /// Each kind holds one stream with its own offsets and lists the stream's fields among its
 /// own, in its own order.
-class WaveCannonStream final {
+class WaveCannonStream final : public BossCannon {
 public:
     static constexpr float WaveCannonFireTime = 2.0f;
     static constexpr float WaveCannonInterval = 0.015f;
@@ -40,21 +41,17 @@ public:
     /// Lists the running stream: `_waveCannonFire` to `_waveCannonOrder`.
     void VisitStream(rt::FieldVisitor& v);
 
-    /// Shows the warning pair below `boss`.
-    void InstantiateWaveCannonPreliminary(rt::SceneObject& boss) const;
-    /// One frame of the warning timed by the boss's `delta`: true on the frame it ends,
-    /// when the wave cannon sounds.
-    static bool Warn(float& delta, float deltaTime);
-    /// Starts a stream whose first pair comes with this frame's Progress; a running stream
-    /// goes on unchanged.
-    void Start();
-    /// One frame of a running stream below `boss`: a pair when the interval has passed,
-    /// and the end of the stream when its fire time is up.
-    void Progress(rt::SceneObject& boss, float deltaTime);
+    void InstantiatePreliminary(rt::SceneObject& boss) const override;
+    bool Warn(float& delta, float deltaTime) const override;
+    /// Starts a stream whose first pair comes with this frame's Progress.
+    void Start() override;
+    /// A pair when the interval has passed, and the end of the stream when its fire time
+    /// is up.
+    void Progress(rt::SceneObject& boss, float deltaTime) override;
 
-    /// What the templates lack: a segment with its WaveCannonController and a sprite to
-    /// order, and a warning that removes itself.
-    std::vector<std::string> TemplateProblems() const;
+    /// A segment needs its WaveCannonController and a sprite to order, the warning to
+    /// remove itself.
+    std::vector<std::string> TemplateProblems() const override;
 
 private:
     /// Places the next pair of segments, drawn behind all earlier pairs of the stream.

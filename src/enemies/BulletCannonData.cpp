@@ -8,10 +8,10 @@ namespace game {
 
 void BulletCannonData::VisitFields(rt::FieldVisitor& v) {
     v.Field("_bulletTemplate", _bulletTemplate);
-    v.Field("_maxAmmunition", _maxAmmunition);
-    v.Field("_fireInterval", _fireInterval);
+    v.Field("_maxAmmunition", _maxAmmunition, rt::AtLeast(0));
+    v.Field("_fireInterval", _fireInterval, rt::AtLeast(0));
     v.Field("_coolingInterval", _coolingInterval);
-    v.Field("_hitRate", _hitRate);
+    v.Field("_hitRate", _hitRate, rt::Between(0, 1));
 }
 
 std::vector<std::string> BulletCannonData::Problems(const BulletCannonData& data) {

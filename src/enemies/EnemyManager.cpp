@@ -32,8 +32,8 @@ void EnemyManager::VisitFields(rt::FieldVisitor& v) {
     v.Field("_enemyTemplate", _enemyTemplate);
     v.Field("_emergeDirection", _emergeDirection);
     v.Field("_emergePosition", _emergePosition);
-    v.Field("_count", _count);
-    v.Field("_interval", _interval);
+    v.Field("_count", _count, rt::AtLeast(0));
+    v.Field("_interval", _interval, rt::AtLeast(0));
     v.Field("_deltaInterval", _deltaInterval);
 }
 

@@ -43,23 +43,23 @@ std::span<const char* const> EnumNames(GameManager::PanelAnswer) {
 void GameManager::VisitFields(rt::FieldVisitor& v) {
     v.Field("_status", _status);
     v.Field("_stage", _stage);
-    v.Field("_stageTemplates", _stageTemplates);
-    v.Field("_backTemplates", _backTemplates);
-    v.Field("_itemBoosterTemplate", _itemBoosterTemplate);
-    v.Field("_itemRapidFireTemplate", _itemRapidFireTemplate);
-    v.Field("_itemSlantShotTemplate", _itemSlantShotTemplate);
-    v.Field("_playerLeftTemplate", _playerLeftTemplate);
-    v.Field("_explosionTemplate", _explosionTemplate);
-    v.Field("_groundExplosionTemplate", _groundExplosionTemplate);
-    v.Field("_scoreText", _scoreText);
-    v.Field("_highScoreText", _highScoreText);
-    v.Field("_stageText", _stageText);
+    v.Field("_stageTemplates", _stageTemplates, rt::Required);
+    v.Field("_backTemplates", _backTemplates, rt::Required);
+    v.Field("_itemBoosterTemplate", _itemBoosterTemplate, rt::Required);
+    v.Field("_itemRapidFireTemplate", _itemRapidFireTemplate, rt::Required);
+    v.Field("_itemSlantShotTemplate", _itemSlantShotTemplate, rt::Required);
+    v.Field("_playerLeftTemplate", _playerLeftTemplate, rt::Required);
+    v.Field("_explosionTemplate", _explosionTemplate, rt::Required);
+    v.Field("_groundExplosionTemplate", _groundExplosionTemplate, rt::Required);
+    v.Field("_scoreText", _scoreText, rt::Required);
+    v.Field("_highScoreText", _highScoreText, rt::Required);
+    v.Field("_stageText", _stageText, rt::Required);
     v.Field("_fpsText", _fpsText);
-    v.Field("_continuePanel", _continuePanel);
-    v.Field("_fadePanel", _fadePanel);
+    v.Field("_continuePanel", _continuePanel, rt::Required);
+    v.Field("_fadePanel", _fadePanel, rt::Required);
     v.Field("_player", _player);
     v.Field("_skyManager", _skyManager);
-    v.Field("_players", _players);
+    v.Field("_players", _players, rt::AtLeast(1));
     v.Field("_playerLefts", _playerLefts);
     v.Field("_score", _score);
     v.Field("_highScore", _highScore);
@@ -301,6 +301,14 @@ std::vector<std::string> GameManager::SceneProblems(const GameManager& manager,
     };
     count(manager._stageTemplates, StageCount, "_stageTemplates");
     count(manager._backTemplates, BackCount, "_backTemplates");
+    // The displays are written without looking; a null one is the field's own problem.
+    for (const auto& [label, field] : {std::pair{&manager._scoreText, "_scoreText"},
+                                       {&manager._highScoreText, "_highScoreText"},
+                                       {&manager._stageText, "_stageText"}}) {
+        if (*label && (*label)->GetComponent<rt::Label>() == nullptr) {
+            problems.push_back(std::string(field) + " names an object without a Label");
+        }
+    }
     return problems;
 }
 

@@ -65,8 +65,8 @@ std::span<const char* const> EnumNames(PlayerController::Status) {
 }
 
 void PlayerController::VisitFields(rt::FieldVisitor& v) {
-    v.Field("_shotTemplate", _shotTemplate);
-    v.Field("_slantShotTemplate", _slantShotTemplate);
+    v.Field("_shotTemplate", _shotTemplate, rt::Required);
+    v.Field("_slantShotTemplate", _slantShotTemplate, rt::Required);
     v.Field("_playerNormalSprite", _playerNormalSprite);
     v.Field("_playerRapidSprite", _playerRapidSprite);
     v.Field("_status", _status);

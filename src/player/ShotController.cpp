@@ -60,7 +60,7 @@ void ShotController::OnContact(rt::SceneObject& other) {
 }
 
 void ShotController::VisitFields(rt::FieldVisitor& v) {
-    v.Field("_shotExplosionTemplate", _shotExplosionTemplate);
+    v.Field("_shotExplosionTemplate", _shotExplosionTemplate, rt::Required);
 }
 
 void ShotController::InstantiateShotExplosion(rt::SceneObject* parent) {

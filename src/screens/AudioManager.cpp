@@ -48,11 +48,12 @@ void AudioManager::Init() {
 }
 
 void AudioManager::Play(int musicNo) {
-    if (_status != Status::Stop) return;
+    const auto index = static_cast<std::size_t>(musicNo);
+    // A stage's data names its music by number, which this scene's lists may not reach.
+    if (_status != Status::Stop || musicNo < 0 || index >= _loopAudioClips.size()) return;
     _status = Status::Play;
     _introAudioSource->SetVolume(1.0f);
     _loopAudioSource->SetVolume(1.0f);
-    const auto index = static_cast<std::size_t>(musicNo);
     if (index < _introAudioClips.size() && _introAudioClips[index]) {
         const rt::ClipRef& intro = _introAudioClips[index];
         _introAudioSource->SetClip(intro);
@@ -84,6 +85,15 @@ void AudioManager::PlaySoundEffect(SoundEffect soundEffect) {
     const auto index = static_cast<std::size_t>(soundEffect);
     _soundEffectAudioSource->PlayOneShot(_soundEffectAudioClips[index], 1.0f);
     Runtime().events.Add({{"type", "sound"}, {"effect", EnumNames(soundEffect)[index]}});
+}
+
+std::vector<std::string> AudioManager::ObjectProblems(const AudioManager& manager) {
+    const std::size_t needed = EnumNames(SoundEffect{}).size();
+    if (manager._soundEffectAudioClips.size() >= needed) return {};
+    return {"_soundEffectAudioClips holds " +
+            std::to_string(manager._soundEffectAudioClips.size()) +
+            " clips; it needs one (or null) for each of the " + std::to_string(needed) +
+            " sound effects"};
 }
 
 double AudioManager::AudioClock() const {

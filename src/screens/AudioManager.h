@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "runtime/reflect/ClipRef.h"
@@ -42,12 +43,16 @@ public:
     void VisitFields(rt::FieldVisitor& v) override;
 
     /// Starts music `musicNo` (its intro, if it has one, then its loop); ignored unless the
-    /// music is stopped, so a request during a fade-out is lost.
+    /// music is stopped, so a request during a fade-out is lost, and ignored for a number
+    /// with no loop clip.
     void Play(int musicNo);
     /// Starts fading the music out over five seconds of clock time; ignored unless music plays.
     void FadeOut();
     /// Plays `soundEffect` once over whatever sounds, in any state.
     void PlaySoundEffect(SoundEffect soundEffect);
+
+    /// The load's check: a clip entry (null for silence) for every sound effect.
+    static std::vector<std::string> ObjectProblems(const AudioManager& manager);
 
 private:
     static constexpr float FadeOutSpeed = 0.2f;

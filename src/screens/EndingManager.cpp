@@ -1,14 +1,21 @@
 #include "screens/EndingManager.h"
 
 #include "runtime/scene/Scene.h"
+#include "runtime/scene/SceneObject.h"
 #include "runtime/ui/RectFrame.h"
 #include "screens/AudioManager.h"
 
 namespace game {
 
 void EndingManager::VisitFields(rt::FieldVisitor& v) {
-    v.Field("_fadePanel", _fadePanel);
-    v.Field("_endCreditsPanel", _endCreditsPanel);
+    v.Field("_fadePanel", _fadePanel, rt::Required);
+    v.Field("_endCreditsPanel", _endCreditsPanel, rt::Required);
+}
+
+std::vector<std::string> EndingManager::ObjectProblems(const EndingManager& manager) {
+    const rt::SceneObject* panel = manager._endCreditsPanel.Get();
+    if (panel == nullptr || panel->GetComponent<rt::RectFrame>() != nullptr) return {};
+    return {"_endCreditsPanel names an object without a RectFrame to scroll"};
 }
 
 void EndingManager::Begin() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/Ref.h"
 #include "screens/FadePanelController.h"
@@ -21,6 +24,9 @@ public:
     void Begin() override;
     void Tick() override;
     void VisitFields(rt::FieldVisitor& v) override;
+
+    /// The load's check: the credits panel has a frame to scroll.
+    static std::vector<std::string> ObjectProblems(const EndingManager& manager);
 
 private:
     // Where the credits start (below the screen) and how fast they rise, in the canvas's

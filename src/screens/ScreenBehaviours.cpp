@@ -15,11 +15,11 @@ namespace game {
 
 void RegisterScreenBehaviours(rt::Registry& registry) {
     registry.Add<FadePanelController>("FadePanelController");
-    registry.Add<AudioManager>("AudioManager");
+    registry.Add<AudioManager>("AudioManager").CheckObject(&AudioManager::ObjectProblems);
     registry.Add<SkyManager>("SkyManager");
     registry.Add<StarManager>("StarManager");
     registry.Add<DemoStarManager>("DemoStarManager");
-    registry.Add<EndingManager>("EndingManager");
+    registry.Add<EndingManager>("EndingManager").CheckObject(&EndingManager::ObjectProblems);
     registry.Add<TitleManager>("TitleManager")
         .Method("StartGame", &TitleManager::StartGame)
         .Method("OpenUrl", &TitleManager::OpenUrl);

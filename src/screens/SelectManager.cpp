@@ -50,7 +50,7 @@ void SelectManager::Begin() {
 }
 
 void SelectManager::VisitFields(rt::FieldVisitor& v) {
-    v.Field("_fadePanel", _fadePanel);
+    v.Field("_fadePanel", _fadePanel, rt::Required);
     v.Field("_textHighScore", _textHighScore);
     v.Field("_textEasy", _textEasy);
     v.Field("_textNormal", _textNormal);

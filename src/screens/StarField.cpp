@@ -5,7 +5,7 @@
 namespace game {
 
 void StarField::VisitFields(rt::FieldVisitor& v) {
-    v.Field("_starTemplate", _starTemplate);
+    v.Field("_starTemplate", _starTemplate, rt::Required);
     v.Field("_stars", _stars);
     v.Field("_brightness", _brightness);
 }

@@ -20,7 +20,7 @@ void TitleManager::Begin() {
 }
 
 void TitleManager::VisitFields(rt::FieldVisitor& v) {
-    v.Field("_fadePanel", _fadePanel);
+    v.Field("_fadePanel", _fadePanel, rt::Required);
 }
 
 void TitleManager::StartGame() {

@@ -23,7 +23,7 @@ test('after one visit the game starts with no network', async () => {
             return (await cache.keys()).map((request) => new URL(request.url).pathname).sort();
         }, version);
         for (const file of ['/', '/index.html', '/page.js', '/stratoblast.js', '/stratoblast.wasm', '/stratoblast.data',
-                            '/manifest.webmanifest', '/icon-192.png', '/icon-512.png']) {
+                            '/manifest.webmanifest', '/icon-256.png', '/icon-512.png']) {
             assert.ok(kept.includes(file), `${file} is kept (${kept})`);
         }
         const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());

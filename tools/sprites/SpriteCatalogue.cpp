@@ -12,6 +12,7 @@
 #include "EnemySprites.h"
 #include "GroundSprites.h"
 #include "HouseAdSprites.h"
+#include "IconSprites.h"
 #include "ObstacleSprites.h"
 #include "Scatter.h"
 #include "TitleSprites.h"
@@ -242,6 +243,11 @@ SpriteRecipe GameShip(const ShipLook& look) {
                                true, look.muzzle});
     }
     return ship;
+}
+
+/// The ship as it flies without rapid fire.
+SpriteRecipe PlayerShip() {
+    return GameShip({"game/ship", Hex(0xffc94a), {Hex(0x8a93a6), Hex(0x4c5367)}, 0});
 }
 
 /// A point of light for the star field: a bright core fading out in `glow`, with a cross
@@ -499,10 +505,9 @@ std::vector<SpriteRecipe> SpriteCatalogue::Demo() {
 }
 
 std::vector<SpriteRecipe> SpriteCatalogue::Game() {
-    const Bands barrel{Hex(0x8a93a6), Hex(0x4c5367)};
     const Bands hot{Hex(0xffffff), Hex(0xb8fbff), Hex(0x4fe3ff)};
     std::vector<SpriteRecipe> sprites{
-        GameShip({"game/ship", Hex(0xffc94a), barrel, 0}),
+        PlayerShip(),
         GameShip({"game/ship_rapid", Hex(0x6ff3ff), hot, 0.45f}),
         GameStar("game/star_small", 3, 1.2f, {Hex(0xdfe8ff), Hex(0x8fa6e0, 0.55f)}, 0),
         GameStar("game/star_medium", 5, 1.2f, {Hex(0xffffff), Hex(0xd8e4ff), Hex(0x9fb4f0, 0.5f)},
@@ -531,6 +536,10 @@ std::vector<SpriteRecipe> SpriteCatalogue::Game() {
     const auto house = HouseAdSprites::Game(sprites);
     sprites.insert(sprites.end(), house.begin(), house.end());
     return sprites;
+}
+
+std::vector<SpriteRecipe> SpriteCatalogue::Icons() {
+    return IconSprites::Icons(PlayerShip());
 }
 
 std::vector<SpriteRecipe> SpriteCatalogue::Fixture() {

@@ -7,7 +7,7 @@
 namespace tools {
 
 /// The sprites the sprite maker knows, as recipes, in named sets: the demo scene's set, the
-/// game scene's set and the test fixture's own small one.
+/// game scene's set, the desktop icon's sizes and the test fixture's own small one.
 class SpriteCatalogue final {
 public:
     /// demo/ship, demo/rock, demo/star, demo/spark0..5, demo/button and demo/ground.
@@ -20,6 +20,8 @@ public:
     /// pylons from ObstacleSprites, the bosses' art from BossSprites and the ship's shots,
     /// items and game-over panel from CombatSprites.
     static std::vector<SpriteRecipe> Game();
+    /// The desktop icon in its sizes, 48x48 to 512x512, from IconSprites.
+    static std::vector<SpriteRecipe> Icons();
     /// catcher (a 64 x 16 bar) and drop (a 16 x 16 disc), pale so the fixture can tint them.
     static std::vector<SpriteRecipe> Fixture();
 };

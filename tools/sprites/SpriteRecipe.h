@@ -31,6 +31,17 @@ struct SpriteRecipe {
             return {shape.Turned(centre, degrees), paint.Turned(centre, degrees), mirror, opacity,
                     edge};
         }
+        /// The layer drawn `scale` times larger and moved by `offset`, shape and paint
+        /// together.
+        Layer Scaled(float scale, Point offset) const {
+            Layer layer = *this;
+            for (Point& p : layer.shape.points) p = p * scale + offset;
+            layer.shape.size = shape.size * scale;
+            layer.paint.from = paint.from * scale + offset;
+            layer.paint.to = paint.to * scale + offset;
+            layer.paint.cell = paint.cell * scale;
+            return layer;
+        }
     };
 
     /// A copy of the silhouette, outline included, laid beneath it and offset, as cast on

@@ -171,20 +171,6 @@ SpriteRecipe Logo() {
     return s;
 }
 
-Point Scaled(Point p, float scale, Point offset) {
-    return p * scale + offset;
-}
-
-/// The layer drawn `scale` times larger and moved by `offset`, shape and paint together.
-SpriteRecipe::Layer ScaledLayer(SpriteRecipe::Layer layer, float scale, Point offset) {
-    for (Point& p : layer.shape.points) p = Scaled(p, scale, offset);
-    layer.shape.size = layer.shape.size * scale;
-    layer.paint.from = Scaled(layer.paint.from, scale, offset);
-    layer.paint.to = Scaled(layer.paint.to, scale, offset);
-    layer.paint.cell *= scale;
-    return layer;
-}
-
 SpriteRecipe TitleShip(const SpriteRecipe& ship) {
     constexpr int Width = 128;
     constexpr int Height = 168;
@@ -209,7 +195,7 @@ SpriteRecipe TitleShip(const SpriteRecipe& ship) {
     glow.dither = 0.5f;
     s.layers.push_back({Shape::Disc(glowCentre, GlowRadius), glow});
     // The long engine trail down the screen from both nozzles, hottest at the ship.
-    const Point nozzle = Scaled({16.5f, 37}, Scale, offset);
+    const Point nozzle = Point{16.5f, 37} * Scale + offset;
     const float trailEnd = Height - 4.0f;
     const Bands trail{Hex(0xffffff), Hex(0xbff4ff), Hex(0x52c8ff),
                       Hex(0x3a8cf0), Hex(0x2a6ee0), Hex(0x2a6ee0, 0.4f)};
@@ -228,7 +214,7 @@ SpriteRecipe TitleShip(const SpriteRecipe& ship) {
         {Shape::Polygon({nozzle + Point{-2, 0}, nozzle + Point{2, 0}, {nozzle.x, nozzle.y + 44}}),
          Paint::Solid(Hex(0xffffff)), true});
     for (const SpriteRecipe::Layer& layer : ship.layers) {
-        s.layers.push_back(ScaledLayer(layer, Scale, offset));
+        s.layers.push_back(layer.Scaled(Scale, offset));
     }
     // Faint streaks of air rushing past, for the speed of the climb.
     const Colour air = Hex(0xd0ffff);

@@ -1,5 +1,5 @@
 // sprite_maker: draws our own sprites and writes them as PNGs for the atlas packer.
-//   sprite_maker <output-folder> [--set demo|game|fixture]
+//   sprite_maker <output-folder> [--set demo|game|icon|fixture]
 // writes <output-folder>/<name>.png for every sprite of the set (demo by default).
 #include <filesystem>
 #include <iostream>
@@ -24,12 +24,13 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (folder.empty() || (set != "demo" && set != "game" && set != "fixture")) {
-        std::cerr << "usage: sprite_maker <output-folder> [--set demo|game|fixture]\n";
+    if (folder.empty() || (set != "demo" && set != "game" && set != "icon" && set != "fixture")) {
+        std::cerr << "usage: sprite_maker <output-folder> [--set demo|game|icon|fixture]\n";
         return 1;
     }
     const auto recipes = set == "demo"   ? tools::SpriteCatalogue::Demo()
                          : set == "game" ? tools::SpriteCatalogue::Game()
+                         : set == "icon" ? tools::SpriteCatalogue::Icons()
                                          : tools::SpriteCatalogue::Fixture();
     try {
         for (const tools::SpriteRecipe& recipe : recipes) {

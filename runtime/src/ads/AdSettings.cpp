@@ -1,12 +1,13 @@
 #include "runtime/ads/AdSettings.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "runtime/core/RegularFile.h"
 
 namespace rt {
 namespace {
@@ -60,8 +61,9 @@ public:
         const json& value = object.at(name);
         if (!value.is_number()) Fail(Join(key, name), "expected a number of seconds");
         const double seconds = value.get<double>();
-        if (!std::isfinite(seconds) || seconds < 0.0) {
-            Fail(Join(key, name), "expected a number of seconds of at least 0");
+        // Kept as a float: a larger number would become infinity.
+        if (!std::isfinite(seconds) || seconds < 0.0 || seconds > FLT_MAX) {
+            Fail(Join(key, name), "expected a number of seconds of at least 0, in a float's range");
         }
         return static_cast<float>(seconds);
     }
@@ -101,9 +103,10 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 AdSettings AdSettings::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    if (const std::string problem = ReadRegularFile(path, text); !problem.empty()) {
+        throw std::runtime_error(path.string() + ": cannot be read, " + problem);
+    }
     return Parse(text, path.string());
 }
 

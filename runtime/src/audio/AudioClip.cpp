@@ -8,16 +8,6 @@
 namespace rt {
 namespace {
 
-void CheckLayout(int channels, int sampleRate) {
-    if (channels != 1 && channels != 2) {
-        throw std::runtime_error(std::to_string(channels) +
-                                 " channels (only mono and stereo are supported)");
-    }
-    if (sampleRate <= 0) {
-        throw std::runtime_error("sample rate " + std::to_string(sampleRate) + " is not positive");
-    }
-}
-
 std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& in, std::size_t channels,
                                    int sampleRate) {
     const auto inFrames = static_cast<std::int64_t>(in.size() / channels);
@@ -48,9 +38,21 @@ AudioClip::AudioClip(std::span<const float> stereo)
 AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels)
     : _samples(std::move(samples)), _channels(static_cast<std::size_t>(channels)) {}
 
+void AudioClip::CheckFormat(int channels, int sampleRate) {
+    if (channels != 1 && channels != 2) {
+        throw std::runtime_error(std::to_string(channels) +
+                                 " channels (only mono and stereo are supported)");
+    }
+    if (sampleRate < MinSourceRate || sampleRate > MaxSourceRate) {
+        throw std::runtime_error("a sample rate of " + std::to_string(sampleRate) +
+                                 " Hz (it must be " + std::to_string(MinSourceRate) + " to " +
+                                 std::to_string(MaxSourceRate) + " Hz)");
+    }
+}
+
 AudioClip AudioClip::FromPcm16(std::vector<std::int16_t> interleaved, int channels,
                                int sampleRate) {
-    CheckLayout(channels, sampleRate);
+    CheckFormat(channels, sampleRate);
     const auto step = static_cast<std::size_t>(channels);
     interleaved.resize(interleaved.size() / step * step);
     if (sampleRate != SampleRate) interleaved = Resample(interleaved, step, sampleRate);

@@ -1,15 +1,14 @@
 #include "runtime/audio/ClipLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "audio/OggDecoder.h"
 #include "audio/WavDecoder.h"
+#include "runtime/core/RegularFile.h"
 
 namespace rt {
 namespace {
@@ -29,15 +28,6 @@ std::string_view NameFault(std::string_view name) {
         start = end + 1;
     }
     return {};
-}
-
-std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path.string() + ": unreadable, cannot be opened");
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-    if (in.bad()) throw std::runtime_error(path.string() + ": unreadable, read error");
-    return bytes;
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -66,11 +56,12 @@ std::shared_ptr<const AudioClip> ClipLibrary::Load(const std::string& name) {
         throw std::runtime_error(wav.string() + ": missing (nor is there " + ogg.string() + ")");
     }
     const std::filesystem::path& path = hasWav ? wav : ogg;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        throw std::runtime_error(path.string() + ": unreadable, not a regular file");
+    std::string file;
+    if (const std::string problem = ReadRegularFile(path, file); !problem.empty()) {
+        throw std::runtime_error(path.string() + ": unreadable, " + problem);
     }
-    const std::vector<unsigned char> bytes = ReadFile(path);
+    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(file.data()),
+                                               file.size());
     std::shared_ptr<const AudioClip> clip;
     try {
         clip = std::make_shared<const AudioClip>(hasWav ? DecodeWav(bytes) : DecodeOgg(bytes));

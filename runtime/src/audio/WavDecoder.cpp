@@ -7,6 +7,7 @@
 // never a reason to read further.
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -20,7 +21,6 @@ namespace {
 constexpr std::uint16_t FormatPcm = 1;
 constexpr std::uint16_t FormatFloat = 3;
 constexpr std::uint16_t FormatExtensible = 0xFFFE;
-constexpr std::uint32_t MaxSampleRate = 768000;
 
 struct Format {
     std::uint16_t tag = 0;
@@ -69,11 +69,13 @@ Format ParseFormat(std::span<const unsigned char> chunk) {
     if (f.tag != FormatPcm && f.tag != FormatFloat) {
         Fail("sample format " + std::to_string(f.tag) + " (only PCM and float are supported)");
     }
-    if (f.channels != 1 && f.channels != 2) {
-        Fail(std::to_string(f.channels) + " channels (only mono and stereo are supported)");
+    // Refused before a sample is read, as no rate outside the bounds can be resampled.
+    f.sampleRate = static_cast<int>(std::min<std::uint32_t>(rate, INT_MAX));
+    try {
+        AudioClip::CheckFormat(f.channels, f.sampleRate);
+    } catch (const std::runtime_error& fault) {
+        Fail(fault.what());
     }
-    if (rate == 0 || rate > MaxSampleRate) Fail("sample rate " + std::to_string(rate));
-    f.sampleRate = static_cast<int>(rate);
     const bool pcmBits = f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32;
     if ((f.tag == FormatPcm && !pcmBits) || (f.tag == FormatFloat && f.bits != 32)) {
         Fail(std::to_string(f.bits) + "-bit " + (f.tag == FormatPcm ? "PCM" : "float") +

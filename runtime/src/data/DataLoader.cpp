@@ -6,7 +6,7 @@
 #include "data/JsonFieldReader.h"
 #include "data/JsonFile.h"
 #include "data/ObjectBuilder.h"
-#include "runtime/data/JsonFieldWriter.h"
+#include "runtime/core/RegularFile.h"
 
 namespace rt {
 namespace {
@@ -47,14 +47,24 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
     return names;
 }
 
-/// The names of `asset`'s fields, each once, in the order its type lists them.
-std::vector<std::string> FieldNames(DataAsset& asset) {
-    nlohmann::ordered_json written;
-    JsonFieldWriter writer(written);
-    asset.VisitFields(writer);
-    std::vector<std::string> names;
-    for (const auto& [name, value] : written.items()) names.push_back(name);
-    return names;
+/// The size the atlas image's header declares, or nothing once `problems` says (at
+/// "/image") why it cannot be had. Only the header is read: the whole image is decoded when
+/// the game first draws, or by `CheckAll`.
+std::optional<PixelImage::Size> ReadImageSize(const std::filesystem::path& file,
+                                              const std::string& name, ProblemLog& problems) {
+    const JsonPointer at("/image");
+    std::string header;
+    if (std::string problem = ReadRegularFile(file, header, 64); !problem.empty()) {
+        problems.Add(at, "image file \"" + name + "\": " + problem);
+        return std::nullopt;
+    }
+    try {
+        return PixelImage::PngSize(
+            {reinterpret_cast<const unsigned char*>(header.data()), header.size()});
+    } catch (const std::runtime_error& error) {
+        problems.Add(at, "image file \"" + name + "\": " + error.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -102,7 +112,7 @@ void DataLoader::ForgetNew() {
     for (const std::string& name : _newAssets) _assets.erase(name);
     _newTemplates.clear();
     _newAssets.clear();
-    _loadingTemplates.clear();
+    _loading.clear();
 }
 
 const ProjectSettings& DataLoader::Project() {
@@ -155,7 +165,7 @@ const SceneObject& DataLoader::Template(const std::string& name) {
     const SceneObject* root = nullptr;
     Transact([&](std::vector<DataProblem>& problems) {
         ProblemLog log(problems, FileOf(TemplatesFolder, name).string());
-        root = LoadTemplate(name, false, log, nullptr);
+        root = LoadTemplate(name, log, nullptr);
     });
     return *root;
 }
@@ -182,7 +192,16 @@ std::vector<DataProblem> DataLoader::CheckAll() {
         }
     };
     check([&] { Project(); });
-    check([&] { Atlas(); });
+    check([&] {
+        // Drawing decodes the whole image; a check decodes it now, so a damaged one shows.
+        const SpriteAtlas& atlas = Atlas();
+        try {
+            atlas.LoadPixels();
+        } catch (const std::runtime_error& error) {
+            const std::string file = (*_assetsFolder / "atlas.json").string();
+            throw DataError({DataProblem{file, "/image", 0, 0, error.what()}});
+        }
+    });
     for (const std::string& name : NamesIn(_dataFolder / ScenesFolder)) {
         check([&] {
             // A scene built only to be checked: a template store runs no Init.
@@ -221,32 +240,36 @@ bool DataLoader::Exists(const char* what, const char* folder, const std::string&
     return false;
 }
 
-const SceneObject* DataLoader::LoadTemplate(const std::string& name, bool placing,
-                                            ProblemLog& referrer, const JsonPointer* at) {
+const SceneObject* DataLoader::LoadTemplate(const std::string& name, ProblemLog& referrer,
+                                            const JsonPointer* at) {
+    const JsonPointer top;
     const auto found = _templates.find(name);
     if (found != _templates.end()) {
-        const TemplateEntry& entry = found->second;
-        // A field may name a template still being built, once its root exists; a copy
-        // needs the whole tree, which cannot contain itself.
-        if (entry.loading && (placing || entry.root == nullptr)) {
-            referrer.Add(at != nullptr ? *at : JsonPointer(), "template cycle: " + CycleOf(name));
+        // A template still being built is one that leads here: placed in itself, its tree
+        // would hold itself; named by a field, it would clone itself, again and again.
+        if (found->second.loading) {
+            referrer.Add(at != nullptr ? *at : top, "template cycle: " + CycleOf(name));
             return nullptr;
         }
-        return entry.root;
+        return found->second.root;
     }
     if (!Exists("template", TemplatesFolder, name, referrer, at)) return nullptr;
+    if (_loading.size() >= MaxLoadDepth) {
+        referrer.Add(at != nullptr ? *at : top, TooDeep(name));
+        return nullptr;
+    }
 
     const std::filesystem::path file = FileOf(TemplatesFolder, name);
     ProblemLog log = referrer.ForFile(file.string());
     TemplateEntry& entry = _templates[name];
     _newTemplates.push_back(name);
-    _loadingTemplates.push_back(name);
+    _loading.push_back({name, true});
     const auto json = ReadJsonFile(file, log);
-    if (json && ExpectObject(*json, JsonPointer(), log)) {
-        CheckKeys(*json, JsonPointer(), {"object"}, log);
+    if (json && ExpectObject(*json, top, log)) {
+        CheckKeys(*json, top, {"object"}, log);
         const auto description = json->find("object");
         if (description == json->end()) {
-            log.Add(JsonPointer(), "missing \"object\"");
+            log.Add(top, "missing \"object\"");
         } else {
             ObjectBuilder builder(_templateStore, _registry, *this, log);
             entry.root = builder.Build(*description, JsonPointer("/object"));
@@ -254,17 +277,31 @@ const SceneObject* DataLoader::LoadTemplate(const std::string& name, bool placin
             builder.CheckObjects();
         }
     }
-    _loadingTemplates.pop_back();
+    _loading.pop_back();
     entry.loading = false;
     return entry.root;
 }
 
 const DataAsset* DataLoader::LoadAsset(const std::string& name, ProblemLog& referrer,
                                        const JsonPointer* at) {
-    // An asset still loading is already made, so assets may name each other.
+    const JsonPointer top;
     const auto found = _assets.find(name);
-    if (found != _assets.end()) return found->second.asset.get();
+    if (found != _assets.end()) {
+        // An asset still loading is already made, so assets may name each other; but one
+        // that leads here through a template would have that template clone itself.
+        const auto loading = std::find_if(_loading.begin(), _loading.end(),
+                                          [&](const Loading& l) { return l.name == name; });
+        if (std::any_of(loading, _loading.end(), [](const Loading& l) { return l.isTemplate; })) {
+            referrer.Add(at != nullptr ? *at : top, "template cycle: " + CycleOf(name));
+            return nullptr;
+        }
+        return found->second.asset.get();
+    }
     if (!Exists("data asset", AssetsFolder, name, referrer, at)) return nullptr;
+    if (_loading.size() >= MaxLoadDepth) {
+        referrer.Add(at != nullptr ? *at : top, TooDeep(name));
+        return nullptr;
+    }
 
     const std::filesystem::path file = FileOf(AssetsFolder, name);
     ProblemLog log = referrer.ForFile(file.string());
@@ -285,19 +322,16 @@ const DataAsset* DataLoader::LoadAsset(const std::string& name, ProblemLog& refe
     _newAssets.push_back(name);
     const auto fields = json->find("fields");
     const JsonPointer fieldsAt("/fields");
+    // Without "fields", a type that needs every field misses each of them, at the top.
+    static const nlohmann::json none = nlohmann::json::object();
+    JsonFieldReader reader(log, *this);
+    _loading.push_back({name, false});
     if (fields != json->end()) {
-        JsonFieldReader reader(log, *this);
-        reader.ReadFields(*fields, fieldsAt, *entry.asset);
+        reader.ReadFields(*fields, fieldsAt, *entry.asset, type->requireAllFields);
+    } else {
+        reader.ReadFields(none, JsonPointer(), *entry.asset, type->requireAllFields);
     }
-    // "fields" that is not an object is the reader's problem; nothing in it is then missing.
-    if (type->requireAllFields && (fields == json->end() || fields->is_object())) {
-        const JsonPointer missingAt = fields == json->end() ? JsonPointer() : fieldsAt;
-        for (const std::string& field : FieldNames(*entry.asset)) {
-            if (fields == json->end() || !fields->contains(field)) {
-                log.Add(missingAt, "missing field \"" + field + "\"");
-            }
-        }
-    }
+    _loading.pop_back();
     if (type->check) {
         for (std::string& message : type->check(*entry.asset))
             log.Add(fieldsAt, std::move(message));
@@ -349,12 +383,8 @@ SpriteAtlas DataLoader::ReadAtlas(const std::filesystem::path& file, ProblemLog&
     if (!json || !ExpectObject(*json, JsonPointer(), problems)) return {};
     CheckKeys(*json, JsonPointer(), {"image", "regions", "pixelsPerUnit"}, problems);
     const std::string* image = RequiredText(*json, JsonPointer(), "image", problems);
-    if (image != nullptr) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file.parent_path() / *image, error)) {
-            problems.Add(JsonPointer("/image"), "no image file \"" + *image + "\"");
-        }
-    }
+    std::optional<PixelImage::Size> imageSize;
+    if (image != nullptr) imageSize = ReadImageSize(file.parent_path() / *image, *image, problems);
     int pixelsPerUnit = SpriteAtlas::DefaultPixelsPerUnit;
     if (const auto scale = json->find("pixelsPerUnit"); scale != json->end()) {
         const JsonPointer scaleAt("/pixelsPerUnit");
@@ -389,6 +419,11 @@ SpriteAtlas DataLoader::ReadAtlas(const std::filesystem::path& file, ProblemLog&
             require("y", region.y, 0, "cannot be negative");
             require("w", region.w, 1, "must be at least 1");
             require("h", region.h, 1, "must be at least 1");
+            if (imageSize && !SpriteAtlas::Inside(region, *imageSize)) {
+                problems.Add(at, "runs outside the image, which is " +
+                                     std::to_string(imageSize->width) + " x " +
+                                     std::to_string(imageSize->height) + " pixels");
+            }
             regions.push_back(std::move(region));
         }
     }
@@ -398,9 +433,17 @@ SpriteAtlas DataLoader::ReadAtlas(const std::filesystem::path& file, ProblemLog&
 
 std::string DataLoader::CycleOf(const std::string& name) const {
     std::string chain;
-    auto link = std::find(_loadingTemplates.begin(), _loadingTemplates.end(), name);
-    for (; link != _loadingTemplates.end(); ++link) chain += *link + " -> ";
+    auto link = std::find_if(_loading.begin(), _loading.end(),
+                             [&](const Loading& l) { return l.name == name; });
+    for (; link != _loading.end(); ++link) chain += link->name + " -> ";
     return chain + name;
+}
+
+std::string DataLoader::TooDeep(const std::string& name) const {
+    std::string chain;
+    for (const Loading& link : _loading) chain += link.name + " -> ";
+    return "templates and data assets naming one another more than " +
+           std::to_string(MaxLoadDepth) + " deep: " + chain + name;
 }
 
 SceneObject* DataLoader::FindObject(std::string_view, ProblemLog& problems, const JsonPointer& at) {
@@ -410,12 +453,7 @@ SceneObject* DataLoader::FindObject(std::string_view, ProblemLog& problems, cons
 
 const SceneObject* DataLoader::FindTemplate(const std::string& name, ProblemLog& problems,
                                             const JsonPointer& at) {
-    return LoadTemplate(name, false, problems, &at);
-}
-
-const SceneObject* DataLoader::PlaceTemplate(const std::string& name, ProblemLog& problems,
-                                             const JsonPointer& at) {
-    return LoadTemplate(name, true, problems, &at);
+    return LoadTemplate(name, problems, &at);
 }
 
 const DataAsset* DataLoader::FindAsset(const std::string& name, const AssetRefBase& ref,

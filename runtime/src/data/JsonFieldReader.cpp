@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <climits>
 #include <cstdint>
+#include <limits>
+#include <sstream>
 
 #include "data/JsonFile.h"
 #include "runtime/scene/SceneObject.h"
@@ -16,6 +18,21 @@ JsonFieldReader::JsonFieldReader(ProblemLog& problems, ReferenceResolver& names)
 void JsonFieldReader::WrongType(const char* expected) {
     _problems.Add(Top().at,
                   std::string("expected ") + expected + ", found " + DescribeJson(*Top().value));
+}
+
+bool JsonFieldReader::InRange(double number) {
+    const FieldRule& rule = Top().rule;
+    if (number >= rule.least && number <= rule.most) return true;
+    std::ostringstream range;
+    if (rule.most == std::numeric_limits<double>::infinity()) {
+        range << "at least " << rule.least;
+    } else if (rule.least == -std::numeric_limits<double>::infinity()) {
+        range << "at most " << rule.most;
+    } else {
+        range << "from " << rule.least << " to " << rule.most;
+    }
+    _problems.Add(Top().at, "must be " + range.str() + ", found " + DescribeJson(*Top().value));
+    return false;
 }
 
 void JsonFieldReader::Value(bool& value) {
@@ -34,7 +51,7 @@ void JsonFieldReader::Value(int& value) {
             ? json->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
             : json->get<std::int64_t>() >= INT_MIN && json->get<std::int64_t>() <= INT_MAX;
     if (!fits) return WrongType("an integer that fits in 32 bits");
-    value = json->get<int>();
+    if (InRange(json->get<int>())) value = json->get<int>();
 }
 
 void JsonFieldReader::Value(float& value) {
@@ -43,7 +60,7 @@ void JsonFieldReader::Value(float& value) {
     if (!json->is_number()) return WrongType("a number");
     const double number = json->get<double>();
     if (number < -FLT_MAX || number > FLT_MAX) return WrongType("a number that fits a float");
-    value = static_cast<float>(number);
+    if (InRange(number)) value = static_cast<float>(number);
 }
 
 void JsonFieldReader::Value(std::string& value) {
@@ -64,7 +81,15 @@ bool JsonFieldReader::Numbers(float* out, std::size_t min, std::size_t max, cons
         return false;
     }
     count = json.size();
-    for (std::size_t i = 0; i < count; ++i) out[i] = json[i].get<float>();
+    for (std::size_t i = 0; i < count; ++i) {
+        const double number = json[i].get<double>();
+        if (number < -FLT_MAX || number > FLT_MAX) {
+            _problems.Add(Top().at / i,
+                          "expected a number that fits a float, found " + DescribeJson(json[i]));
+            return false;
+        }
+        out[i] = static_cast<float>(number);
+    }
     return true;
 }
 
@@ -113,12 +138,14 @@ void JsonFieldReader::EnumValue(int& ordinal, std::span<const char* const> names
     ordinal = static_cast<int>(found - names.begin());
 }
 
-JsonFieldReader::Reference JsonFieldReader::ReadReference(std::string& name, const char* expected) {
+JsonFieldReader::Reference JsonFieldReader::ReadReference(std::string& name, const char* kind) {
     const nlohmann::json* json = Top().value;
     if (json == nullptr) return Reference::Faulty;
-    if (json->is_null()) return Reference::Null;
+    const bool required = Top().rule.required;
+    if (json->is_null() && !required) return Reference::Null;
     if (!json->is_string()) {
-        WrongType(expected);
+        // The game follows a required reference without looking: null would crash it.
+        WrongType((std::string(kind) + (required ? " (it is required)" : " or null")).c_str());
         return Reference::Faulty;
     }
     name = json->get<std::string>();
@@ -127,7 +154,7 @@ JsonFieldReader::Reference JsonFieldReader::ReadReference(std::string& name, con
 
 void JsonFieldReader::Value(ObjectRef& value) {
     std::string path;
-    const Reference reference = ReadReference(path, "an object path or null");
+    const Reference reference = ReadReference(path, "an object path");
     if (reference == Reference::Null) value = nullptr;
     if (reference != Reference::Named) return;
     if (SceneObject* object = _names.FindObject(path, _problems, Top().at)) value = object;
@@ -135,7 +162,7 @@ void JsonFieldReader::Value(ObjectRef& value) {
 
 void JsonFieldReader::Value(BehaviourRefBase& value) {
     std::string path;
-    const Reference reference = ReadReference(path, "an object path or null");
+    const Reference reference = ReadReference(path, "an object path");
     if (reference == Reference::Null) value.Set(nullptr);
     if (reference != Reference::Named) return;
     SceneObject* object = _names.FindObject(path, _problems, Top().at);
@@ -149,7 +176,7 @@ void JsonFieldReader::Value(BehaviourRefBase& value) {
 
 void JsonFieldReader::Value(TemplateRef& value) {
     std::string name;
-    const Reference reference = ReadReference(name, "a template name or null");
+    const Reference reference = ReadReference(name, "a template name");
     if (reference == Reference::Null) value = {};
     if (reference != Reference::Named) return;
     value.root = _names.FindTemplate(name, _problems, Top().at);
@@ -158,7 +185,7 @@ void JsonFieldReader::Value(TemplateRef& value) {
 
 void JsonFieldReader::Value(AssetRefBase& value) {
     std::string name;
-    const Reference reference = ReadReference(name, "a data asset name or null");
+    const Reference reference = ReadReference(name, "a data asset name");
     if (reference == Reference::Null) {
         value.name.clear();
         value.Set(nullptr);
@@ -170,7 +197,7 @@ void JsonFieldReader::Value(AssetRefBase& value) {
 
 void JsonFieldReader::Value(SpriteRef& value) {
     std::string name;
-    const Reference reference = ReadReference(name, "a sprite name or null");
+    const Reference reference = ReadReference(name, "a sprite name");
     if (reference == Reference::Null) value = {};
     if (reference != Reference::Named) return;
     value.region = _names.FindSprite(name, _problems, Top().at);
@@ -179,7 +206,7 @@ void JsonFieldReader::Value(SpriteRef& value) {
 
 void JsonFieldReader::Value(ClipRef& value) {
     std::string name;
-    const Reference reference = ReadReference(name, "a clip name or null");
+    const Reference reference = ReadReference(name, "a clip name");
     if (reference == Reference::Null) value = {};
     if (reference != Reference::Named) return;
     value.clip = _names.FindClip(name, _problems, Top().at);
@@ -187,15 +214,22 @@ void JsonFieldReader::Value(ClipRef& value) {
 }
 
 bool JsonFieldReader::EnterField(std::string_view name) {
+    return EnterRuledField(name, {});
+}
+
+bool JsonFieldReader::EnterRuledField(std::string_view name, const FieldRule& rule) {
     Frame& top = Top();
     if (top.value == nullptr || !top.value->is_object()) return false;
     const std::string key(name);
     const auto found = top.value->find(key);
-    if (found == top.value->end()) return false;
+    if (found == top.value->end()) {
+        if (rule.required || top.everyField) _problems.Add(top.at, "missing field \"" + key + "\"");
+        return false;
+    }
     top.seen.push_back(key);
     // The push may move `top`: take everything needed from it first.
     JsonPointer at = top.at / key;
-    _frames.push_back({&*found, std::move(at), {}});
+    _frames.push_back({&*found, std::move(at), {}, rule});
     return true;
 }
 
@@ -218,7 +252,8 @@ void JsonFieldReader::EnterElement(std::size_t index) {
     const Frame& top = Top();
     const nlohmann::json* element = top.value != nullptr ? &(*top.value)[index] : nullptr;
     JsonPointer at = top.at / index;
-    _frames.push_back({element, std::move(at), {}});
+    const FieldRule rule = top.rule;
+    _frames.push_back({element, std::move(at), {}, rule});
 }
 
 void JsonFieldReader::LeaveElement() {

@@ -12,17 +12,20 @@ namespace rt {
 
 /// The field pass that reads data into a behaviour, component, asset or struct: each field
 /// takes the JSON value of its name, converted by the field's C++ type, with references
-/// resolved by name. Every fault (a wrong type, an unknown field, an enum name not in the
-/// enum, a name that resolves to nothing) is reported with its JSON Pointer and leaves the
-/// field as it was; fields absent from the data keep their defaults.
+/// resolved by name. Every fault (a wrong type, a number its type or its field's rule cannot
+/// take, an unknown field, an enum name not in the enum, a name that resolves to nothing, a
+/// required field left out or null) is reported with its JSON Pointer and leaves the field
+/// as it was; other fields absent from the data keep their defaults.
 class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(ProblemLog& problems, ReferenceResolver& names);
 
-    /// Reads the JSON object `fields`, found at `at`, into the fields `target` lists.
+    /// Reads the JSON object `fields`, found at `at`, into the fields `target` lists; with
+    /// `everyField`, each field `target` lists must be there.
     template <class T>
-    void ReadFields(const nlohmann::json& fields, const JsonPointer& at, T& target) {
-        _frames.push_back({&fields, at, {}});
+    void ReadFields(const nlohmann::json& fields, const JsonPointer& at, T& target,
+                    bool everyField = false) {
+        _frames.push_back({&fields, at, {}, {}, everyField});
         EnterStruct();
         target.VisitFields(*this);
         LeaveStruct();
@@ -32,7 +35,7 @@ public:
     /// Reads one plain value (a flag, number, text, vector, colour, sprite) found at `at`.
     template <class T>
     void ReadValue(const nlohmann::json& value, const JsonPointer& at, T& target) {
-        _frames.push_back({&value, at, {}});
+        _frames.push_back({&value, at, {}, {}});
         Value(target);
         _frames.pop_back();
     }
@@ -54,6 +57,7 @@ public:
 
 protected:
     bool EnterField(std::string_view name) override;
+    bool EnterRuledField(std::string_view name, const FieldRule& rule) override;
     void LeaveField() override;
     std::size_t EnterArray(std::size_t size) override;
     void EnterElement(std::size_t index) override;
@@ -69,18 +73,23 @@ private:
         const nlohmann::json* value;
         JsonPointer at;
         std::vector<std::string> seen;  // the struct's fields found in the data
+        FieldRule rule;                 // the field's, which its elements share
+        bool everyField = false;        // the struct's fields must all be there
     };
 
     Frame& Top() { return _frames.back(); }
     void WrongType(const char* expected);
+    /// Whether `number` keeps to the rule of the value being read; reports it when not.
+    bool InRange(double number);
     /// Reads `count` numbers of an array of `min` to `max` numbers into `out`; false (with
     /// the fault reported as "expected `shape`") when the value is no such array.
     bool Numbers(float* out, std::size_t min, std::size_t max, const char* shape,
                  std::size_t& count);
     enum class Reference { Null, Named, Faulty };
     /// What a reference holds: null, a name (set into `name`), or anything else, reported
-    /// as not being `expected`.
-    Reference ReadReference(std::string& name, const char* expected);
+    /// as not being `kind` (such as "a template name") or null. A required one that is null
+    /// is reported too, and is faulty.
+    Reference ReadReference(std::string& name, const char* kind);
 
     ProblemLog& _problems;
     ReferenceResolver& _names;

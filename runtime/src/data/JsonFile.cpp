@@ -1,8 +1,8 @@
 #include "data/JsonFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "runtime/core/RegularFile.h"
 
 namespace rt {
 namespace {
@@ -18,23 +18,38 @@ std::string SyntaxMessage(const nlohmann::json::parse_error& error) {
     return colon == std::string::npos ? text : text.substr(colon + 2);
 }
 
+/// The offset of the first bracket that opens more than `MaxJsonNesting` arrays and objects
+/// at once, or npos. Counted before parsing, so no later pass over the value (building
+/// objects, describing it in a message, freeing it) recurses without bound.
+std::size_t TooDeepAt(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxJsonNesting) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
                                            ProblemLog& problems) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        problems.Add(JsonPointer(), "file not found");
-        return std::nullopt;
-    }
-    if (!std::filesystem::is_regular_file(file, error)) {
-        problems.Add(JsonPointer(), "not a file");
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in && !in.eof()) {
-        problems.Add(JsonPointer(), "cannot be read");
+    std::string text;
+    if (std::string problem = ReadRegularFile(file, text); !problem.empty()) {
+        problems.Add(JsonPointer(), std::move(problem));
         return std::nullopt;
     }
     // `at` is the offset of the character the author should look at.
@@ -49,6 +64,11 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file,
         const int column = static_cast<int>(at - lineStart) + 1;
         problems.AddAt(line, column, message);
     };
+    if (const std::size_t deep = TooDeepAt(text); deep != std::string::npos) {
+        addAt(deep,
+              "arrays and objects nested more than " + std::to_string(MaxJsonNesting) + " deep");
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& parseError) {

@@ -13,8 +13,13 @@
 
 namespace rt {
 
-/// The JSON in `file`, or nothing once `problems` says why not: the file is missing or
-/// unreadable, or its text is not JSON (reported with the line and column of the fault).
+/// How deep arrays and objects may nest in a data file: far deeper than any scene needs
+/// (about a dozen), shallow enough that nothing reading the value can run out of stack.
+inline constexpr int MaxJsonNesting = 64;
+
+/// The JSON in `file`, or nothing once `problems` says why not: the file is missing, not a
+/// regular file or unreadable, its text is not JSON, or it nests deeper than
+/// `MaxJsonNesting` (the last two reported with the line and column of the fault).
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, ProblemLog& problems);
 
 /// A JSON value as a message quotes it: scalars as written (long texts cut short), arrays

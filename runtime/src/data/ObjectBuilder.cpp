@@ -5,6 +5,15 @@
 #include "data/JsonFile.h"
 
 namespace rt {
+namespace {
+
+std::size_t TreeSize(const SceneObject& root) {
+    std::size_t size = 1;
+    for (const SceneObject* child : root.Children()) size += TreeSize(*child);
+    return size;
+}
+
+}  // namespace
 
 ObjectBuilder::ObjectBuilder(Scene& scene, const Registry& registry, ReferenceResolver& names,
                              ProblemLog& problems)
@@ -50,6 +59,7 @@ SceneObject* ObjectBuilder::Create(const nlohmann::json& description, const Json
               {"name", "tag", "active", "pos", "rot", "scale", "sprite", "shape", "components",
                "behaviours", "children"},
               _problems);
+    if (!MakeRoom(1, at)) return nullptr;
     // An object without a usable name is still built, so the rest of it is checked too.
     SceneObject& object = _scene.CreateObject("", parent);
     if (description.contains("name")) {
@@ -81,8 +91,8 @@ SceneObject* ObjectBuilder::Place(const nlohmann::json& description, const JsonP
               {"template", "name", "tag", "active", "pos", "rot", "scale", "overrides"}, _problems);
     const std::string* name = RequiredText(description, at, "template", _problems);
     if (name == nullptr) return nullptr;
-    const SceneObject* source = _names.PlaceTemplate(*name, _problems, at / "template");
-    if (source == nullptr) return nullptr;
+    const SceneObject* source = _names.FindTemplate(*name, _problems, at / "template");
+    if (source == nullptr || !MakeRoom(TreeSize(*source), at)) return nullptr;
     SceneObject& object = _scene.Duplicate(*source, parent, _behaviours);
     AddCopyOrigins(*source, object, at);
     if (description.contains("name")) ReadName(description, at, object);
@@ -262,6 +272,17 @@ void ObjectBuilder::ReadKey(const nlohmann::json& object, const JsonPointer& at,
     if (found != object.end()) _reader.ReadValue(*found, at / key, target);
 }
 
+bool ObjectBuilder::MakeRoom(std::size_t count, const JsonPointer& at) {
+    const bool reported = _objects > MaxObjects;
+    _objects += count;
+    if (_objects <= MaxObjects) return true;
+    if (!reported) {
+        _problems.Add(at, "the file expands to more than " + std::to_string(MaxObjects) +
+                              " objects, copies of templates counted in");
+    }
+    return false;
+}
+
 bool ObjectBuilder::ExpectArray(const nlohmann::json& value, const JsonPointer& at) {
     if (value.is_array()) return true;
     _problems.Add(at, "expected an array, found " + DescribeJson(value));
@@ -293,11 +314,6 @@ SceneObject* ObjectBuilder::FindObject(std::string_view path, ProblemLog& proble
 const SceneObject* ObjectBuilder::FindTemplate(const std::string& name, ProblemLog& problems,
                                                const JsonPointer& at) {
     return _names.FindTemplate(name, problems, at);
-}
-
-const SceneObject* ObjectBuilder::PlaceTemplate(const std::string& name, ProblemLog& problems,
-                                                const JsonPointer& at) {
-    return _names.PlaceTemplate(name, problems, at);
 }
 
 const DataAsset* ObjectBuilder::FindAsset(const std::string& name, const AssetRefBase& ref,

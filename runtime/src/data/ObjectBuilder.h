@@ -30,6 +30,11 @@ namespace rt {
 /// the two passes above, gathering every problem of the file on the way.
 class ObjectBuilder final : private ReferenceResolver {
 public:
+    /// How many objects one file may expand to, its instances' copies counted in (the
+    /// game's largest expands to 133). Templates placing templates multiply, so a few small
+    /// files could otherwise ask for billions.
+    static constexpr std::size_t MaxObjects = 10000;
+
     /// Builds into `scene`; `names` resolves everything that is not an object of this
     /// document. Problems go to `problems`, located in the document's file.
     ObjectBuilder(Scene& scene, const Registry& registry, ReferenceResolver& names,
@@ -86,8 +91,6 @@ private:
                             const JsonPointer& at) override;
     const SceneObject* FindTemplate(const std::string& name, ProblemLog& problems,
                                     const JsonPointer& at) override;
-    const SceneObject* PlaceTemplate(const std::string& name, ProblemLog& problems,
-                                     const JsonPointer& at) override;
     const DataAsset* FindAsset(const std::string& name, const AssetRefBase& ref,
                                ProblemLog& problems, const JsonPointer& at) override;
     int FindSprite(const std::string& name, ProblemLog& problems, const JsonPointer& at) override;
@@ -99,6 +102,11 @@ private:
     ReferenceResolver& _names;
     ProblemLog& _problems;
     JsonFieldReader _reader;
+    /// Counts `count` more objects; false once that passes MaxObjects, which is then
+    /// reported once, at `at`.
+    bool MakeRoom(std::size_t count, const JsonPointer& at);
+
+    std::size_t _objects = 0;
     std::vector<SceneObject*> _roots;
     std::vector<GameBehaviour*> _behaviours;
     std::unordered_map<const GameBehaviour*, Origin> _origins;

@@ -9,7 +9,7 @@ ProblemLog::ProblemLog(std::vector<DataProblem>& problems, std::string file)
     : _problems(&problems), _file(std::move(file)) {}
 
 void ProblemLog::Add(const JsonPointer& at, std::string message) {
-    _problems->push_back({_file, at.to_string(), 0, 0, std::move(message)});
+    _problems->push_back({_file, at.ToString(), 0, 0, std::move(message)});
 }
 
 void ProblemLog::AddAt(int line, int column, std::string message) {

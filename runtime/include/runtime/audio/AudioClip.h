@@ -18,6 +18,10 @@ public:
     static constexpr int SampleRate = 48000;
     /// A stored sample times this is its value in [-1, 1).
     static constexpr float SampleScale = 1.0f / 32768.0f;
+    /// The rates a sound file may have. Resampling multiplies a clip's length by
+    /// `SampleRate` / rate, so a small file at a tiny rate could otherwise ask for gigabytes.
+    static constexpr int MinSourceRate = 8000;
+    static constexpr int MaxSourceRate = 192000;
 
     /// One frame as the mixer hears it; a mono frame has the same value on both sides.
     struct StereoFrame {
@@ -30,10 +34,13 @@ public:
     /// sample is dropped.
     explicit AudioClip(std::span<const float> stereo);
 
-    /// Takes interleaved 16-bit samples with 1 or 2 channels at any positive rate; at
-    /// `SampleRate` they become the clip as they are, other rates are resampled by linear
-    /// interpolation. A trailing partial frame is dropped. Throws std::runtime_error on a
-    /// channel count or rate it cannot take.
+    /// Throws std::runtime_error saying why, unless `channels` is 1 or 2 and `sampleRate`
+    /// lies from `MinSourceRate` to `MaxSourceRate`. Decoders ask before decoding.
+    static void CheckFormat(int channels, int sampleRate);
+    /// Takes interleaved 16-bit samples in a format `CheckFormat` accepts; at `SampleRate`
+    /// they become the clip as they are, other rates are resampled by linear interpolation.
+    /// A trailing partial frame is dropped. Throws std::runtime_error on a format
+    /// `CheckFormat` refuses.
     static AudioClip FromPcm16(std::vector<std::int16_t> interleaved, int channels, int sampleRate);
     /// As `FromPcm16`, from float samples kept as `ToPcm16` says.
     static AudioClip FromSamples(std::span<const float> interleaved, int channels, int sampleRate);

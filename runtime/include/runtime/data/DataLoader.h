@@ -27,17 +27,25 @@
 // A template instance {"template": "Turret1", "name", "tag", "active", "pos", "rot",
 // "scale", "overrides": {"BehaviourType": {field: value}}} places a copy of the template
 // (keeping its root's name unless renamed); each override applies to the first behaviour
-// of that type on the copy's root. A template placed inside itself, directly or through
-// others, is a cycle.
+// of that type on the copy's root. A template that leads back to itself, directly or
+// through other templates and assets, is a cycle: placed inside itself its tree would hold
+// itself, and named by one of its fields (an enemy whose gun fires the enemy) it would
+// clone itself at run time without end.
 //
 // Field values follow the field's C++ type: bool → true/false; int → an integer; float →
-// any number; text → a string; Vec2 → [x, y]; Vec3 → [x, y] or [x, y, z]; Color →
+// any number that fits a float; text → a string; Vec2 → [x, y]; Vec3 → [x, y] or [x, y, z]; Color →
 // [r, g, b] or [r, g, b, a] from 0 to 1; enum → a member's name; object reference → a
 // path of names joined by "/" from the top level of the same file (in a template, the
 // first name is its root's) or null; behaviour reference → the path of an object holding
 // a behaviour of the field's type, or null; template, data asset (of the field's type),
 // sprite and clip references → a name or null; std::vector → an array; a struct with
-// VisitFields → an object. Fields missing from the data keep the class's default.
+// VisitFields → an object. Fields missing from the data keep the class's default, but for
+// the rules a class lists a field with (rt::FieldRule): a required reference must be given
+// and name something, a number must lie in its range.
+//
+// What one file can make the loader do is bounded: arrays and objects nest at most 64 deep
+// (MaxJsonNesting), templates and assets name or place one another at most 16 deep
+// (MaxLoadDepth), and a scene or template expands to at most MaxObjects objects.
 //
 // Loading a scene builds every object and instance first, then reads fields and resolves
 // references (so references may point forward), then, only when nothing was wrong, runs
@@ -45,7 +53,8 @@
 // in the one pass (file, JSON Pointer, and line and column for a syntax error): a missing
 // or unreadable file, a syntax error, a wrong type, an unknown key, field, behaviour,
 // component kind or asset type, a name that resolves to nothing, a cycle, an enum name not
-// in the enum, a field an asset type requires, and what a class's check of its object or an
+// in the enum, a field an asset type or a field rule requires, a number out of its range or
+// its type's, any bound above passed, and what a class's check of its object or an
 // asset type's own check reports (at the behaviour's entry or the instance placing a copy of
 // it; at an asset's /fields). Templates and data assets load on first use and are kept for
 // the life of the loader; a load that fails keeps nothing it loaded first, so a later load
@@ -114,6 +123,15 @@ private:
         std::unique_ptr<DataAsset> asset;
         std::string type;
     };
+    /// A template or asset whose loading led to the next one's.
+    struct Loading {
+        std::string name;
+        bool isTemplate;
+    };
+
+    /// How long a chain of templates and assets naming or placing one another may be while
+    /// they load: each link loads within the one before, and the game's longest is 4.
+    static constexpr std::size_t MaxLoadDepth = 16;
 
     /// Runs one public load with a fresh problem list; when it reports any problem,
     /// forgets what it loaded first and throws DataError.
@@ -128,8 +146,8 @@ private:
                 const JsonPointer* at) const;
 
     /// The root of a template, loading it first when needed: `referrer` and `at` say who
-    /// asked (null `at`: code), and `placing` whether a copy is to be placed.
-    const SceneObject* LoadTemplate(const std::string& name, bool placing, ProblemLog& referrer,
+    /// asked (null `at`: code).
+    const SceneObject* LoadTemplate(const std::string& name, ProblemLog& referrer,
                                     const JsonPointer* at);
     const DataAsset* LoadAsset(const std::string& name, ProblemLog& referrer,
                                const JsonPointer* at);
@@ -137,15 +155,16 @@ private:
     /// Loads the atlas once; false when it is faulty or project.json does not say where.
     bool LoadAtlas();
     SpriteAtlas ReadAtlas(const std::filesystem::path& file, ProblemLog& problems);
-    /// The chain of templates being built that leads back to `name`: "A -> B -> A".
+    /// The chain of templates and assets being loaded that leads back to `name`:
+    /// "A -> B -> A".
     std::string CycleOf(const std::string& name) const;
+    /// The problem of a load that would take the chain past `MaxLoadDepth`.
+    std::string TooDeep(const std::string& name) const;
 
     SceneObject* FindObject(std::string_view path, ProblemLog& problems,
                             const JsonPointer& at) override;
     const SceneObject* FindTemplate(const std::string& name, ProblemLog& problems,
                                     const JsonPointer& at) override;
-    const SceneObject* PlaceTemplate(const std::string& name, ProblemLog& problems,
-                                     const JsonPointer& at) override;
     const DataAsset* FindAsset(const std::string& name, const AssetRefBase& ref,
                                ProblemLog& problems, const JsonPointer& at) override;
     int FindSprite(const std::string& name, ProblemLog& problems, const JsonPointer& at) override;
@@ -159,7 +178,7 @@ private:
     Scene _templateStore;
     std::map<std::string, TemplateEntry, std::less<>> _templates;
     std::map<std::string, AssetEntry, std::less<>> _assets;
-    std::vector<std::string> _loadingTemplates;  // the chain of templates being built
+    std::vector<Loading> _loading;  // the chain of templates and assets being loaded
 
     // What the running load touched first, forgotten when it fails.
     std::vector<std::string> _newTemplates;

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "runtime/data/DataProblem.h"
+#include "runtime/data/JsonPointer.h"
 
 namespace rt {
 
 class GameBehaviour;
-
-using JsonPointer = nlohmann::json::json_pointer;
 
 /// Where the loader's passes report faults while they read one file. Every log of one load
 /// adds to the same list, so a load that touches several files (a scene, the templates it

@@ -22,14 +22,11 @@ public:
     /// The object at a path of names from the top level of the document.
     virtual SceneObject* FindObject(std::string_view path, ProblemLog& problems,
                                     const JsonPointer& at) = 0;
-    /// A template a field refers to; it may be one still loading (a template naming
-    /// itself as what it spawns).
+    /// A template a field refers to or an instance places, loaded whole: one that leads
+    /// back to itself, by placing a copy of itself or by naming itself as what it clones,
+    /// directly or through others, is a cycle.
     virtual const SceneObject* FindTemplate(const std::string& name, ProblemLog& problems,
                                             const JsonPointer& at) = 0;
-    /// A template to place a copy of, which must be complete: a template placed inside
-    /// itself, directly or through others, is a cycle.
-    virtual const SceneObject* PlaceTemplate(const std::string& name, ProblemLog& problems,
-                                             const JsonPointer& at) = 0;
     /// A data asset of a type `ref` takes.
     virtual const DataAsset* FindAsset(const std::string& name, const AssetRefBase& ref,
                                        ProblemLog& problems, const JsonPointer& at) = 0;

@@ -14,7 +14,17 @@
 // struct with its own `VisitFields`, or a std::vector of any of these. A pass sees one
 // value at a time through the virtual `Value` overloads, with the field or element it
 // belongs to opened before and closed after.
+//
+// A field the code relies on may say so where it is listed, and the loader holds the data
+// to it (every other pass ignores the rule):
+//
+//     v.Field("_shotTemplate", _shotTemplate, rt::Required);       // must name something
+//     v.Field("_hitRate", _hitRate, rt::Between(0.0, 1.0));       // a number in a range
+//     v.Field("_maxAmmunition", _maxAmmunition, rt::AtLeast(0));
+//
+// A rule on a std::vector holds for each of its elements.
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +55,26 @@ concept VisitableStruct = requires(S s, FieldVisitor& v) {
     s.VisitFields(v);
 };
 
+/// What a field's data must hold beyond its type.
+struct FieldRule {
+    /// The field must be given, and a reference in it must name something, not null.
+    bool required = false;
+    /// The range a number must lie in, both ends included.
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+};
+
+/// A reference the code follows without looking: the data must give it, naming something.
+inline constexpr FieldRule Required{.required = true};
+/// A number of at least `least`.
+constexpr FieldRule AtLeast(double least) {
+    return {.least = least};
+}
+/// A number from `least` to `most`.
+constexpr FieldRule Between(double least, double most) {
+    return {.least = least, .most = most};
+}
+
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
@@ -52,6 +82,14 @@ public:
     template <class T>
     void Field(std::string_view name, T& value) {
         if (!EnterField(name)) return;
+        Visit(value);
+        LeaveField();
+    }
+
+    /// A field whose data must also keep to `rule`.
+    template <class T>
+    void Field(std::string_view name, T& value, const FieldRule& rule) {
+        if (!EnterRuledField(name, rule)) return;
         Visit(value);
         LeaveField();
     }
@@ -75,6 +113,11 @@ public:
 protected:
     /// Opens a named field of the current struct; false skips it.
     virtual bool EnterField(std::string_view name) = 0;
+    /// Opens a field listed with a rule; every pass but the loader's ignores the rule.
+    virtual bool EnterRuledField(std::string_view name, const FieldRule& rule) {
+        (void)rule;
+        return EnterField(name);
+    }
     virtual void LeaveField() = 0;
     /// Opens an array holding `size` elements now; returns the size it must have (a reader
     /// returns the size in the data, every other pass `size`).

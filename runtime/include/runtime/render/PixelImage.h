@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "runtime/core/Vec3.h"
@@ -15,10 +16,28 @@ public:
     /// `width` x `height` pixels of one colour.
     PixelImage(int width, int height, Color color = {0.0f, 0.0f, 0.0f, 1.0f});
 
-    /// Reads a PNG (or any picture stb_image knows) as RGBA; throws std::runtime_error
-    /// naming the file when it is missing or unreadable.
+    /// The largest width and height a PNG may declare: the atlas is 2048 wide, and a
+    /// picture of this size already takes 256 MiB once decoded.
+    static constexpr int MaxSide = 8192;
+
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    /// The size a PNG's header declares, from its first 29 bytes (the signature and the
+    /// IHDR chunk); throws std::runtime_error when they are no PNG header or declare a side
+    /// of 0 or above `MaxSide`.
+    static Size PngSize(std::span<const unsigned char> header);
+    /// Decodes a PNG held in memory as RGBA. Nothing but a PNG is taken, and its size is
+    /// checked by `PngSize` before a pixel is decoded; throws std::runtime_error saying what
+    /// is wrong (the caller adds the file name).
+    static PixelImage DecodePng(std::span<const unsigned char> png);
+    /// Reads and decodes the PNG `file` (a regular file); throws std::runtime_error naming
+    /// the file when it is missing, unreadable or no PNG `DecodePng` takes.
     static PixelImage Load(const std::filesystem::path& file);
-    /// Writes the picture as a PNG; throws std::runtime_error naming the file on failure.
+    /// Writes the picture as a PNG; throws std::runtime_error naming the file when any of
+    /// it cannot be written (a full disk, a closed pipe).
     void SavePng(const std::filesystem::path& file) const;
 
     int Width() const { return _width; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,11 @@ public:
     /// Moves the animation on by `seconds`; true when this step ended a non-looping one.
     /// With no frames or no positive rate it stays where it is.
     bool Advance(float seconds);
-    /// The index in `frames` of the frame showing now.
-    int Frame() const { return _frame; }
+    /// The index in `frames` of the frame showing now (0 when there are none); a frame the
+    /// data sets past the end of the list shows the last one.
+    int Frame() const {
+        return std::clamp(_frame, 0, std::max(static_cast<int>(frames.size()) - 1, 0));
+    }
     bool Finished() const { return _finished; }
 
 private:

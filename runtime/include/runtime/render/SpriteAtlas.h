@@ -45,8 +45,12 @@ public:
     /// The image file; empty for an empty atlas.
     const std::filesystem::path& Image() const { return _image; }
     /// The image's pixels, read now: plain white for an atlas with no image (it has nothing
-    /// to show). Throws std::runtime_error naming the file when it is missing or unreadable.
+    /// to show). Throws std::runtime_error naming the file when it is missing, unreadable,
+    /// or smaller than a region needs.
     PixelImage LoadPixels() const;
+    /// Whether `region` lies wholly inside an image of `size` (its far edges computed
+    /// without overflow, however large the numbers).
+    static bool Inside(const Region& region, PixelImage::Size size);
     /// The index of the region named `name`, or -1.
     int Find(std::string_view name) const;
     /// The region at an index `Find` returned.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -92,6 +95,8 @@ TEST(AdSettingsTest, FaultsNameTheFileAndTheKey) {
         {"/video/gameId", 1234567, "video.gameId: expected a string"},
         {"/video/placement", "", "video.placement: must not be empty"},
         {"/house/videoSeconds", -1, "house.videoSeconds: expected a number of seconds of at least"},
+        {"/house/videoSeconds", 1e300,
+         "house.videoSeconds: expected a number of seconds of at least"},
         {"/house/skipAfterSeconds", "5", "house.skipAfterSeconds: expected a number"},
         {"/house/bannerLoadSeconds", true, "house.bannerLoadSeconds: expected a number"},
         {"/house/videoReadySeconds", std::nullopt, "house.videoReadySeconds: missing"},
@@ -126,7 +131,14 @@ TEST(AdSettingsTest, AFileThatIsNotJsonOrMissingIsNamed) {
             << text;
     }
     EXPECT_EQ(ErrorOf([] { AdSettings::Load("/nonexistent/ads.json"); }),
-              "/nonexistent/ads.json: cannot be read");
+              "/nonexistent/ads.json: cannot be read, file not found");
+    // A FIFO in its place is refused at once, never waited on.
+    const std::filesystem::path fifo =
+        std::filesystem::temp_directory_path() / ("ads-" + std::to_string(getpid()) + ".json");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ErrorOf([&] { AdSettings::Load(fifo); }),
+              fifo.string() + ": cannot be read, not a regular file");
+    std::filesystem::remove(fifo);
 }
 
 }  // namespace

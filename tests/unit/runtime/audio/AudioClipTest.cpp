@@ -11,10 +11,19 @@ namespace rt {
 namespace {
 
 TEST(AudioClip, RejectsChannelCountsAndRatesItCannotTake) {
+    // A rate of 1 Hz would make the twelve samples below a clip of half a million.
     const std::vector<float> samples(12, 0.0f);
-    EXPECT_THROW(AudioClip::FromSamples(samples, 3, 48000), std::runtime_error);
-    EXPECT_THROW(AudioClip::FromSamples(samples, 0, 48000), std::runtime_error);
-    EXPECT_THROW(AudioClip::FromSamples(samples, 2, 0), std::runtime_error);
+    const struct {
+        int channels;
+        int rate;
+    } refused[] = {{3, 48000}, {0, 48000}, {2, 0}, {1, 1}, {1, 7999}, {2, 192001}, {1, -8000}};
+    for (const auto& format : refused) {
+        EXPECT_THROW(AudioClip::FromSamples(samples, format.channels, format.rate),
+                     std::runtime_error)
+            << format.channels << " channels at " << format.rate;
+    }
+    EXPECT_EQ(AudioClip::FromSamples(samples, 1, 8000).Frames(), 72u);
+    EXPECT_EQ(AudioClip::FromSamples(samples, 2, 192000).Frames(), 2u);
 }
 
 TEST(AudioClip, UpsamplesAndDownsamplesToTheSameDuration) {

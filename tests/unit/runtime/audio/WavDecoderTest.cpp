@@ -143,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TwelveBits", WithFormat({.bits = 12}), "12-bit PCM samples"},
         MalformedCase{"SixtyFourBitFloat", WithFormat({.tag = 3, .bits = 64}),
                       "64-bit float samples"},
-        MalformedCase{"ZeroRate", WithFormat({.rate = 0}), "sample rate 0"},
+        MalformedCase{"ZeroRate", WithFormat({.rate = 0}), "a sample rate of 0 Hz"},
+        MalformedCase{"RateBelowTheLeast", WithFormat({.rate = 7999}), "a sample rate of 7999 Hz"},
+        MalformedCase{"RateAboveTheMost", WithFormat({.rate = 192001}),
+                      "a sample rate of 192001 Hz"},
+        MalformedCase{"RateOfFourBillion", WithFormat({.rate = 0xFFFFFFFFu}), "a sample rate of"},
         MalformedCase{"BlockSize", FmtWithBlockSize(3), "block size 3 does not match"}),
     [](const auto& info) { return std::string(info.param.name); });
 

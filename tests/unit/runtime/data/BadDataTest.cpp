@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "DataTestKit.h"
 #include "runtime/scene/Scene.h"
@@ -40,6 +41,44 @@ const std::string Field = "/objects/0/behaviours/0/fields/";
 const std::string TurretTemplate =
     R"({"object": {"name": "T", "sprite": {"image": "ship"}, "behaviours": [{"type": "Turret"}],
         "children": [{"name": "Barrel", "behaviours": [{"type": "Marker", "fields": {"value": 1}}]}]}})";
+
+/// A scene of one object "A" with a Ruled behaviour holding `fields`, and the template "T"
+/// its references name.
+std::vector<std::pair<std::string, std::string>> RuledScene(const std::string& fields) {
+    return {
+        {"scenes/S.json",
+         SceneOf(R"({"name": "A", "behaviours": [{"type": "Ruled", "fields": )" + fields + "}]}")},
+        {"templates/T.json", R"({"object": {"name": "T"}})"}};
+}
+
+/// Templates T0, T1, … each placing the next, `count` of them.
+std::vector<std::pair<std::string, std::string>> TemplateChain(int count) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "T" + std::to_string(i);
+        const std::string child =
+            i + 1 < count ? R"(, "children": [{"template": "T)" + std::to_string(i + 1) + "\"}]"
+                          : "";
+        files.push_back({"templates/" + name + ".json",
+                         R"({"object": {"name": ")" + name + "\"" + child + "}}"});
+    }
+    return files;
+}
+
+/// Templates that multiply: "Z" places ten "Y", each ten "X", each ten "W" of 11 objects.
+std::vector<std::pair<std::string, std::string>> MultiplyingTemplates() {
+    const auto tenOf = [](const std::string& name, const std::string& entry) {
+        std::string children;
+        for (int i = 0; i < 10; ++i) children += (i > 0 ? ", " : "") + entry;
+        return std::pair{
+            "templates/" + name + ".json",
+            R"({"object": {"name": ")" + name + R"(", "children": [)" + children + "]}}"};
+    };
+    return {tenOf("W", R"({"name": "Leaf"})"), tenOf("X", R"({"template": "W"})"),
+            tenOf("Y", R"({"template": "X"})"), tenOf("Z", R"({"template": "Y"})")};
+}
+
+const std::string RuledField = "/objects/0/behaviours/0/fields";
 
 const BadCase Cases[] = {
     {"MissingFile", {}, Load::Scene, "Nope", "scenes/Nope.json", "", "file not found"},
@@ -220,7 +259,43 @@ const BadCase Cases[] = {
      "S",
      "../assets/atlas.json",
      "/image",
-     "no image file \"gone.png\""},
+     "image file \"gone.png\": file not found"},
+    {"AtlasImageNotAPng",
+     {{"../assets/atlas.png", "GIF89a and then some"},
+      {"scenes/S.json", SceneOf(R"({"name": "A", "sprite": {"image": "ship"}})")}},
+     Load::Scene,
+     "S",
+     "../assets/atlas.json",
+     "/image",
+     "image file \"atlas.png\": not a PNG image"},
+    {"AtlasImageDeclaringAHugeSize",
+     {{"../assets/atlas.png",
+       std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0",
+                   29)},
+      {"scenes/S.json", SceneOf(R"({"name": "A", "sprite": {"image": "ship"}})")}},
+     Load::Scene,
+     "S",
+     "../assets/atlas.json",
+     "/image",
+     "a PNG image of 100000 x 100000 pixels (each side must be 1 to 8192)"},
+    {"AtlasRegionOutsideTheImage",
+     {{"../assets/atlas.json",
+       R"({"image": "atlas.png", "regions": {"ship": {"x": 4, "y": 0, "w": 8, "h": 8}}})"},
+      {"scenes/S.json", SceneOf(R"({"name": "A", "sprite": {"image": "ship"}})")}},
+     Load::Scene,
+     "S",
+     "../assets/atlas.json",
+     "/regions/ship",
+     "runs outside the image, which is 8 x 8 pixels"},
+    {"AtlasRegionWhoseEdgeWouldOverflow",
+     {{"../assets/atlas.json",
+       R"({"image": "atlas.png", "regions": {"ship": {"x": 2147483647, "y": 0, "w": 1, "h": 1}}})"},
+      {"scenes/S.json", SceneOf(R"({"name": "A", "sprite": {"image": "ship"}})")}},
+     Load::Scene,
+     "S",
+     "../assets/atlas.json",
+     "/regions/ship",
+     "runs outside the image"},
     {"ClipThatCannotLoad",
      {{"scenes/S.json", ProbeScene(R"({"sound": "hum"})")}},
      Load::Scene,
@@ -314,6 +389,87 @@ const BadCase Cases[] = {
      "project.json",
      "/firstScene",
      "no scene \"Gone\""},
+    {"RequiredReferenceLeftOut", RuledScene(R"({"waves": ["T"]})"), Load::Scene, "S",
+     "scenes/S.json", RuledField, "missing field \"spawn\""},
+    {"RequiredReferenceNull", RuledScene(R"({"spawn": null, "waves": ["T"]})"), Load::Scene, "S",
+     "scenes/S.json", RuledField + "/spawn",
+     "expected a template name (it is required), found null"},
+    {"RequiredListHoldingANull", RuledScene(R"({"spawn": "T", "waves": ["T", null]})"), Load::Scene,
+     "S", "scenes/S.json", RuledField + "/waves/1",
+     "expected a template name (it is required), found null"},
+    {"IntegerBelowItsLeast", RuledScene(R"({"spawn": "T", "waves": [], "lives": 0})"), Load::Scene,
+     "S", "scenes/S.json", RuledField + "/lives", "must be at least 1, found 0"},
+    {"FloatOutsideItsRange", RuledScene(R"({"spawn": "T", "waves": [], "accuracy": 1.5})"),
+     Load::Scene, "S", "scenes/S.json", RuledField + "/accuracy", "must be from 0 to 1, found 1.5"},
+    {"ListElementOutsideItsRange",
+     RuledScene(R"({"spawn": "T", "waves": [], "intervals": [1, -0.5]})"), Load::Scene, "S",
+     "scenes/S.json", RuledField + "/intervals/1", "must be at least 0, found -0.5"},
+    {"TimeBeyondAFloat",
+     {{"scenes/S.json", ProbeScene(R"({"speed": 1e300})")}},
+     Load::Scene,
+     "S",
+     "scenes/S.json",
+     Field + "speed",
+     "expected a number that fits a float, found 1e+300"},
+    {"IntegerBeyond32Bits",
+     {{"scenes/S.json", ProbeScene(R"({"count": 4294967296})")}},
+     Load::Scene,
+     "S",
+     "scenes/S.json",
+     Field + "count",
+     "expected an integer that fits in 32 bits, found 4294967296"},
+    {"VectorElementBeyondAFloat", RuledScene(R"({"spawn": "T", "waves": [], "home": [0, 1e39]})"),
+     Load::Scene, "S", "scenes/S.json", RuledField + "/home/1",
+     "expected a number that fits a float, found 1e+39"},
+    {"PositionBeyondAFloat",
+     {{"scenes/S.json", SceneOf(R"({"name": "A", "pos": [1e39, 0]})")}},
+     Load::Scene,
+     "S",
+     "scenes/S.json",
+     "/objects/0/pos/0",
+     "expected a number that fits a float, found 1e+39"},
+    {"TemplateSpawningItself",
+     {{"templates/T.json", R"({"object": {"name": "T", "behaviours": [{"type": "Probe",
+                                "fields": {"spawn": "T"}}]}})"}},
+     Load::Template,
+     "T",
+     "templates/T.json",
+     "/object/behaviours/0/fields/spawn",
+     "template cycle: T -> T"},
+    {"TemplateSpawningItselfThroughAnother",
+     {{"templates/A.json", R"({"object": {"name": "A", "children": [{"name": "Spawner",
+                                "behaviours": [{"type": "Probe", "fields": {"spawn": "B"}}]}]}})"},
+      {"templates/B.json", R"({"object": {"name": "B", "behaviours": [{"type": "Probe",
+                                "fields": {"spawn": "A"}}]}})"}},
+     Load::Template,
+     "A",
+     "templates/B.json",
+     "/object/behaviours/0/fields/spawn",
+     "template cycle: A -> B -> A"},
+    {"TemplateFiringItselfThroughAnAssetLoadedFirst",
+     {{"assets/G.json", R"({"type": "GunData", "fields": {"rate": 1, "burst": 1, "bullet": "B"}})"},
+      {"templates/B.json", R"({"object": {"name": "B", "behaviours": [{"type": "Ruled",
+                                "fields": {"spawn": "T", "waves": [], "gun": "G"}}]}})"},
+      {"templates/T.json", R"({"object": {"name": "T"}})"}},
+     Load::Asset,
+     "G",
+     "templates/B.json",
+     "/object/behaviours/0/fields/gun",
+     "template cycle: G -> B -> G"},
+    {"NestedTooDeep",
+     {{"scenes/S.json", "{\"objects\": " + std::string(70, '[') + std::string(70, ']') + "}"}},
+     Load::Scene,
+     "S",
+     "scenes/S.json",
+     "",
+     "arrays and objects nested more than 64 deep",
+     1,
+     76},
+    {"TemplatesPlacedTooDeep", TemplateChain(18), Load::Template, "T0", "templates/T15.json",
+     "/object/children/0/template",
+     "templates and data assets naming one another more than 16 deep: T0 -> T1 -> T2"},
+    {"TemplatesMultiplyingPastTheBound", MultiplyingTemplates(), Load::Template, "Z",
+     "templates/Z.json", "/object/children/9", "the file expands to more than 10000 objects"},
     {"NameLeavingItsFolder",
      {{"scenes/S.json", ProbeScene(R"({"spawn": "../scenes/S"})")}},
      Load::Scene,
@@ -332,7 +488,7 @@ TEST_P(BadDataTest, StopsWithAProblemNamingFileAndPlace) {
     folder.Write(
         "../assets/atlas.json",
         R"({"image": "atlas.png", "regions": {"ship": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
-    folder.Write("../assets/atlas.png", "the loader only asks that the image is there");
+    folder.WriteImage("../assets/atlas.png", 8, 8);
     folder.Write("scenes/S.json", SceneOf(""));
     for (const auto& [file, text] : bad.files) folder.Write(file, text);
     LoaderKit kit(folder.Data());
@@ -393,6 +549,28 @@ TEST(BadDataTest, OneSceneReportsEveryDanglingNameAtOnce) {
         for (const rt::DataProblem& problem : error.problems) paths.push_back(problem.path);
         EXPECT_THAT(paths, ::testing::ElementsAre(Field + "target", Field + "buddy",
                                                   Field + "spawn", Field + "data"));
+    }
+}
+
+TEST(BadDataTest, AFifoInPlaceOfADataFileIsAProblemNotAWait) {
+    ScratchFolder folder;
+    folder.Write("scenes/S.json", SceneOf(R"({"template": "T"})"));
+    std::filesystem::create_directories(folder.Data() / "templates");
+    const std::filesystem::path fifo = folder.Data() / "templates/T.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    LoaderKit kit(folder.Data());
+    rt::Scene scene(kit.services);
+    try {
+        kit.loader.LoadScene(scene, "S");
+        FAIL() << "loaded without a problem";
+    } catch (const rt::DataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("no template \"T\""));
+    }
+    try {
+        kit.loader.Template("T");
+        FAIL() << "loaded without a problem";
+    } catch (const rt::DataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("T.json: not a regular file"));
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(GoodDataTest, SceneResolvesForwardReferencesInstancesAndOverridesBeforeIn
     EXPECT_EQ(turretProbe.count, 7);
     EXPECT_EQ(turretProbe.target.Get(), &hero);
     EXPECT_EQ(turretProbe.buddy.Get(), &turretProbe);
-    EXPECT_EQ(turretProbe.spawn.root, &kit.loader.Template("Turret"));
+    EXPECT_EQ(turretProbe.spawn.root, &kit.loader.Template("Shell"));
     EXPECT_EQ(BehaviourAt<Marker>(scene, "LeftTurret/Barrel")->value, 5);
 
     const rt::SceneObject& base = *scene.Find("Base");
@@ -97,7 +97,7 @@ TEST_F(GoodDataTest, TemplateCloneReferencesPointIntoTheClone) {
     const Probe& probe = *clone.GetBehaviour<Probe>();
     EXPECT_EQ(probe.target.Get(), clone.FindChild("Barrel"));
     EXPECT_EQ(probe.buddy.Get(), &probe);
-    EXPECT_EQ(probe.spawn.root, &turret);
+    EXPECT_EQ(probe.spawn.root, &kit.loader.Template("Shell"));
     EXPECT_EQ(turret.GetBehaviour<Probe>()->target.Get(), turret.FindChild("Barrel"));
     EXPECT_THAT(InitLog(),
                 ElementsAre("Turret(Clone):target=Turret(Clone)/Barrel", "Turret(Clone)/Barrel"));
@@ -142,6 +142,25 @@ TEST(CheckAllTest, ReportsEveryProblemOfEveryFileOnce) {
 TEST(CheckAllTest, GoodDataHasNoProblems) {
     LoaderKit kit(Fixtures / "good");
     EXPECT_THAT(kit.loader.CheckAll(), ::testing::IsEmpty());
+}
+
+TEST(CheckAllTest, DecodesTheAtlasImageSoADamagedOneIsAProblemNamingIt) {
+    // The header is whole, so loading a scene finds nothing wrong: only decoding shows it.
+    ScratchFolder folder;
+    folder.Write("project.json", R"({"firstScene": "S"})");
+    folder.Write("scenes/S.json", R"({"objects": []})");
+    folder.Write(
+        "../assets/atlas.json",
+        R"({"image": "atlas.png", "regions": {"ship": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
+    folder.WriteImage("../assets/atlas.png", 64, 64);
+    const std::filesystem::path image = folder.Data() / "../assets/atlas.png";
+    std::filesystem::resize_file(image, std::filesystem::file_size(image) - 40);
+    LoaderKit kit(folder.Data());
+    rt::Scene scene(kit.services);
+    EXPECT_NO_THROW(kit.loader.LoadScene(scene, "S"));
+    const std::vector<rt::DataProblem> problems = kit.loader.CheckAll();
+    ExpectProblems(problems, folder.Data(), {{"../assets/atlas.json", "/image", "damaged PNG"}});
+    EXPECT_THAT(problems[0].message, ::testing::HasSubstr(image.lexically_normal().string()));
 }
 
 }  // namespace

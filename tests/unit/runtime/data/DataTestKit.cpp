@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "runtime/audio/AudioClip.h"
+#include "runtime/render/PixelImage.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/ui/Button.h"
 
@@ -68,6 +69,7 @@ std::vector<std::string>& InitLog() {
 void RegisterAll(rt::Registry& registry) {
     registry.Add<Probe>("Probe");
     registry.Add<Marker>("Marker");
+    registry.Add<Ruled>("Ruled");
     registry.Add<Turret>("Turret").CheckObject(&Turret::ObjectProblems);
     registry.AddAsset<EnemyData>("EnemyData");
     registry.AddAsset<BossData>("BossData");
@@ -101,6 +103,12 @@ void ScratchFolder::Write(const std::string& file, const std::string& text) cons
     const std::filesystem::path path = _data / file;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+void ScratchFolder::WriteImage(const std::string& file, int width, int height) const {
+    const std::filesystem::path path = _data / file;
+    std::filesystem::create_directories(path.parent_path());
+    rt::PixelImage(width, height).SavePng(path);
 }
 
 LoaderKit::LoaderKit(const std::filesystem::path& dataFolder)

@@ -114,6 +114,28 @@ public:
     static std::vector<std::string> Problems(const GunData& gun);
 };
 
+/// A behaviour whose fields carry rules: references it needs, numbers within ranges.
+class Ruled final : public rt::GameBehaviour {
+public:
+    rt::TemplateRef spawn;
+    std::vector<rt::TemplateRef> waves;
+    rt::AssetRef<GunData> gun;
+    int lives = 1;
+    float accuracy = 0.5f;
+    std::vector<float> intervals;
+    rt::Vec3 home;
+
+    void VisitFields(rt::FieldVisitor& v) override {
+        v.Field("spawn", spawn, rt::Required);
+        v.Field("waves", waves, rt::Required);
+        v.Field("gun", gun);
+        v.Field("lives", lives, rt::AtLeast(1));
+        v.Field("accuracy", accuracy, rt::Between(0, 1));
+        v.Field("intervals", intervals, rt::AtLeast(0));
+        v.Field("home", home);
+    }
+};
+
 /// "Path" or "Path:target=Other" per Init, in the order Init ran; cleared by each fixture.
 std::vector<std::string>& InitLog();
 
@@ -134,6 +156,8 @@ public:
     const std::filesystem::path& Data() const { return _data; }
     /// Writes `text` to `file`, relative to the data folder, making folders as needed.
     void Write(const std::string& file, const std::string& text) const;
+    /// Writes a PNG of `width` x `height` pixels to `file`, as Write places it.
+    void WriteImage(const std::string& file, int width, int height) const;
 
 private:
     std::filesystem::path _root;

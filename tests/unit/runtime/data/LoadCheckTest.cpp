@@ -27,7 +27,7 @@ protected:
         folder.Write(
             "../assets/atlas.json",
             R"({"image": "atlas.png", "regions": {"ship": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
-        folder.Write("../assets/atlas.png", "the loader only asks that the image is there");
+        folder.WriteImage("../assets/atlas.png", 8, 8);
     }
 
     std::string FileOf(const std::string& file) const {
