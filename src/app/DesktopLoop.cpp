@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <future>
+#include <memory>
 #include <optional>
 
+#include "app/FramePacer.h"
 #include "app/FrameRenderer.h"
 #include "app/Screenshots.h"
 #include "app/Session.h"
@@ -13,45 +15,20 @@
 #include "runtime/data/DataError.h"
 #include "runtime/platform/sdl/SdlAudioDevice.h"
 #include "runtime/platform/sdl/SdlPlatform.h"
-#include "runtime/platform/sdl/SdlRenderDevice.h"
+#include "runtime/platform/sdl/WindowRenderDevice.h"
 #include "runtime/render/PixelImage.h"
 
 namespace app {
 namespace {
 
-/// Paces the loop without vsync (a software renderer), where it would otherwise spin: each
-/// frame lasts at least `shortest` seconds. The first frame follows start-up at once and
-/// counts as one shortest frame, so loading is no time of play.
-class FramePacer {
-public:
-    explicit FramePacer(double shortest) : _shortest(shortest) {}
-
-    /// Waits out the rest of the shortest frame; returns the seconds since the last call.
-    double NextFrame() {
-        if (!_started) {
-            _started = true;
-            _last = SDL_GetPerformanceCounter();
-            return _shortest;
-        }
-        double elapsed = Since(_last);
-        if (elapsed < _shortest) {
-            SDL_Delay(static_cast<Uint32>((_shortest - elapsed) * 1000.0));
-            elapsed = Since(_last);
-        }
-        _last = SDL_GetPerformanceCounter();
-        return elapsed;
-    }
-
-private:
-    static double Since(Uint64 then) {
-        return static_cast<double>(SDL_GetPerformanceCounter() - then) /
-               static_cast<double>(SDL_GetPerformanceFrequency());
-    }
-
-    double _shortest;
-    bool _started = false;
-    Uint64 _last = 0;
-};
+/// The pace of the window's frames: its display's refresh where nothing waits for it, half
+/// of it as a guard where Present waits for the display itself.
+FramePacer::Clock::duration PaceOf(SDL_Window* window, const rt::WindowRenderDevice& device) {
+    SDL_DisplayMode mode{};
+    const int hertz = SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+    const FramePacer::Clock::duration period = FramePacer::PeriodOf(hertz);
+    return device.WaitsForDisplay() ? period / 2 : period;
+}
 
 /// Reads the atlas image on a thread of its own while the window opens and the game loads
 /// its data, which take about as long. When the data cannot name the atlas, nothing is read:
@@ -84,17 +61,20 @@ int RunDesktop(Session& session, const Options& options) {
     }
     const rt::Vec2 size = session.RenderSize();
     const rt::SpriteAtlas& atlas = session.Atlas();
-    rt::SdlRenderDevice device(platform.Window(), atlas,
-                               atlasPixels.valid() ? atlasPixels.get() : atlas.LoadPixels(),
-                               static_cast<int>(size.x), static_cast<int>(size.y));
+    const std::unique_ptr<rt::WindowRenderDevice> window = rt::WindowRenderDevice::Open(
+        platform.Window(), atlas, atlasPixels.valid() ? atlasPixels.get() : atlas.LoadPixels(),
+        static_cast<int>(size.x), static_cast<int>(size.y));
+    rt::WindowRenderDevice& device = *window;
     FrameRenderer renderer(device);
     Screenshots screenshots(options.screenshots);
 
     const rt::Clock& clock = session.Runtime().clock;
-    // Without vsync frames are paced to about this rate instead.
-    FramePacer pacer(1.0 / 120.0);
+    const FramePacer::Clock::duration pace = PaceOf(platform.Window(), device);
+    FramePacer pacer(pace);
+    // Each frame is drawn, then shown when due; it moves the game on by the time between the
+    // last two frames shown (the first by one period: loading is no time of play).
+    double elapsed = std::chrono::duration<double>(pace).count();
     for (long long frame = 0;;) {
-        const double elapsed = pacer.NextFrame();
         platform.PollEvents(session.Runtime().input);
         if (platform.QuitRequested()) break;
         const bool paused = platform.Paused();
@@ -102,6 +82,7 @@ int RunDesktop(Session& session, const Options& options) {
         session.SetPaused(paused);
         if (paused) {
             renderer.Render(session);
+            elapsed = pacer.WaitToShow();
             device.Present();
             continue;
         }
@@ -111,6 +92,7 @@ int RunDesktop(Session& session, const Options& options) {
         if (recorder) recorder->Advance(clock.UnscaledDeltaTime());
         session.UpdateAds(clock.UnscaledDeltaTime());
         renderer.Render(session);
+        elapsed = pacer.WaitToShow();
         device.Present();
         screenshots.Take(frame, session, renderer);
         session.Dump(frame, last);
