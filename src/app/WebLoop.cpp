@@ -2,12 +2,13 @@
 
 #include <emscripten.h>
 
+#include <memory>
 #include <optional>
 
 #include "app/FrameRenderer.h"
 #include "app/Session.h"
 #include "runtime/platform/sdl/SdlAudioDevice.h"
-#include "runtime/platform/sdl/SdlRenderDevice.h"
+#include "runtime/platform/sdl/WindowRenderDevice.h"
 #include "runtime/platform/web/WebPlatform.h"
 #include "runtime/store/RecordStore.h"
 
@@ -26,8 +27,10 @@ public:
         _session.Start(_platform);
         _speaker.emplace(_session.Mixer());
         const rt::Vec2 size = _session.RenderSize();
-        _device.emplace(_platform.Window(), _session.Atlas(), static_cast<int>(size.x),
-                        static_cast<int>(size.y));
+        // WebGL, through SDL's renderer: the browser draws on whatever it has.
+        _device = rt::WindowRenderDevice::Open(_platform.Window(), _session.Atlas(),
+                                               _session.Atlas().LoadPixels(),
+                                               static_cast<int>(size.x), static_cast<int>(size.y));
         _renderer.emplace(*_device);
     }
 
@@ -104,7 +107,7 @@ private:
     rt::WebPlatform _platform;
     // The sound and the picture go before the platform whose canvas they use.
     std::optional<rt::SdlAudioDevice> _speaker;
-    std::optional<rt::SdlRenderDevice> _device;
+    std::unique_ptr<rt::WindowRenderDevice> _device;
     std::optional<FrameRenderer> _renderer;
     long long _frame = 0;
     std::optional<double> _last;
