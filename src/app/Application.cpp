@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "app/DesktopLoop.h"
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
 #include "app/Session.h"
-#include "app/WebLoop.h"
 #include "runtime/core/Log.h"
 #include "runtime/data/DataError.h"
 
@@ -24,31 +22,35 @@ int ReportingFailures(const std::function<int()>& part) {
     }
 }
 
-int Run(const Options& options, const GameEntry& game) {
+int Run(const Options& options, const GameEntry& game, const WindowLoop& windowLoop) {
     if (options.help) {
         std::fputs(Usage(), stdout);
         return 0;
     }
-#ifdef __EMSCRIPTEN__
-    // The browser calls the frames once main has returned: the web loop keeps the run.
-    return ReportingFailures([&] { return RunWeb(options, game); });
-#else
     return ReportingFailures([&] {
         Session session(options, game);
         if (options.checkData) return session.CheckData();
-        return options.headless ? RunHeadless(session, options) : RunDesktop(session, options);
+        return options.headless ? RunHeadless(session, options)
+                                : windowLoop(session, options, game);
     });
-#endif
 }
 
-int RunMain(const std::vector<std::string>& args, const GameEntry& game) {
+int WithCommandLine(const std::vector<std::string>& args, const GameEntry& game,
+                    const std::function<int(const Options&)>& run) {
+    rt::SetLogName(game.name);
     try {
-        return Run(ParseCommandLine(args), game);
+        return run(ParseCommandLine(args));
     } catch (const CommandLineError& error) {
         rt::LogError(error.what());
         std::fputs("run with --help for the options\n", stderr);
         return 2;
     }
+}
+
+int RunMain(const std::vector<std::string>& args, const GameEntry& game,
+            const WindowLoop& windowLoop) {
+    return WithCommandLine(args, game,
+                           [&](const Options& options) { return Run(options, game, windowLoop); });
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "runtime/reflect/ClipRef.h"
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/Ref.h"
+#include "runtime/scene/Services.h"
 
 namespace rt {
 class AudioSource;
@@ -35,8 +36,10 @@ public:
         Tap
     };
 
-    /// The manager whose Init ran last: the current scene's.
-    static AudioManager* Instance() { return _instance.Get(); }
+    /// The manager whose Init ran last in the world of `runtime`: the current scene's.
+    static AudioManager* Instance(rt::Services& runtime) {
+        return runtime.instances.Get<rt::Ref<AudioManager>>().Get();
+    }
 
     void Init() override;
     void Tick() override;
@@ -47,7 +50,10 @@ public:
     /// with no loop clip.
     void Play(int musicNo);
     /// Starts fading the music out over five seconds of clock time; ignored unless music plays.
-    void FadeOut();
+    void FadeOut() { FadeOut(FadeOutSpeed); }
+    /// The same at `fadeSpeed` volume per second: a screen that fades out at that speed
+    /// takes its music down to silence with it.
+    void FadeOut(float fadeSpeed);
     /// Plays `soundEffect` once over whatever sounds, in any state.
     void PlaySoundEffect(SoundEffect soundEffect);
 
@@ -57,11 +63,10 @@ public:
 private:
     static constexpr float FadeOutSpeed = 0.2f;
 
-    static inline rt::Ref<AudioManager> _instance;
-
     double AudioClock() const;
 
     Status _status = Status::Stop;
+    float _fadeSpeed = FadeOutSpeed;
     std::vector<rt::ClipRef> _soundEffectAudioClips;
     std::vector<rt::ClipRef> _introAudioClips;
     std::vector<rt::ClipRef> _loopAudioClips;

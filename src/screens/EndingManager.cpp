@@ -20,7 +20,7 @@ std::vector<std::string> EndingManager::ObjectProblems(const EndingManager& mana
 
 void EndingManager::Begin() {
     _fadePanel->FadeIn(FadeSpeed, nullptr);
-    AudioManager::Instance()->Play(EndingMusic);
+    AudioManager::Instance(Runtime())->Play(EndingMusic);
     _endCreditsPanelFrame = _endCreditsPanel->GetComponent<rt::RectFrame>();
     _endCreditsPanelFrame->position = {0.0f, CreditsStartY};
 }
@@ -33,8 +33,8 @@ void EndingManager::Tick() {
         return;
     }
     if (!_fadePanel->IsWait() || !Runtime().input.PointerPressed()) return;
-    AudioManager* audio = AudioManager::Instance();
-    audio->FadeOut();
+    AudioManager* audio = AudioManager::Instance(Runtime());
+    audio->FadeOut(FadeSpeed);
     audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
     rt::Scene& scene = OwnerScene();
     _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("TitleScene"); });

@@ -4,12 +4,11 @@
 
 #include <filesystem>
 
-#include "app/FrameRenderer.h"
-#include "app/Session.h"
 #include "game/GameRegistration.h"
 #include "player/PlayerController.h"
-#include "runtime/platform/headless/HeadlessPlatform.h"
 #include "runtime/render/RenderDevice.h"
+#include "runtime/world/World.h"
+#include "runtime/world/WorldRenderer.h"
 #include "screens/SelectManager.h"
 
 namespace played {
@@ -38,40 +37,34 @@ std::filesystem::path FreshSaveFolder() {
            ("stratoblast-played-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
 }
 
-app::Options OptionsFor(const std::string& scene, const std::filesystem::path& save) {
-    app::Options options;
-    options.headless = true;
-    options.scene = scene;
-    options.seed = 11;
-    options.dataFolder = STRATOBLAST_SOURCE_DATA;
-    options.saveFolder = save;
-    return options;
+rt::WorldSettings ShippedGame() {
+    rt::WorldSettings settings;
+    settings.dataFolder = STRATOBLAST_SOURCE_DATA;
+    settings.registerGame = game::RegisterGame;
+    settings.registerHitTesters = game::RegisterGameHitTesters;
+    return settings;
 }
 
 }  // namespace
 
 struct PlayedGame::State {
     State(const std::string& scene, int stage)
-        : save(FreshSaveFolder()),
-          options(OptionsFor(scene, save)),
-          session(options, {game::RegisterGame, nullptr, game::RegisterGameHitTesters}),
-          platform(session.Runtime().events, {540.0f, 960.0f}),
-          renderer(keeper) {
-        game::SelectManager::SetSelectedDifficulty(game::SelectManager::Difficulty::Normal);
-        game::SelectManager::SetSelectedStage(stage);
-        game::PlayerController::Autopilot = true;
-        game::PlayerController::Invincible = true;
-        session.Start(platform);
-        keeper.size = session.RenderSize();
+        : save(FreshSaveFolder()), world(ShippedGame()), renderer(keeper) {
+        rt::Services& services = world.Runtime();
+        game::SelectManager::SetSelectedStage(services, stage);
+        game::PlayerController::Switches& switches = game::PlayerController::SwitchesOf(services);
+        switches.autopilot = true;
+        switches.invincible = true;
+        world.Open({save, 11, {}});
+        world.Launch(scene);
+        keeper.size = world.RenderSize();
     }
     ~State() { std::filesystem::remove_all(save); }
 
     std::filesystem::path save;
-    app::Options options;
-    app::Session session;
-    rt::HeadlessPlatform platform;
+    rt::World world;
     BatchKeeper keeper;
-    app::FrameRenderer renderer;
+    rt::WorldRenderer renderer;
 };
 
 PlayedGame::PlayedGame(const std::string& scene, int stage)
@@ -80,12 +73,9 @@ PlayedGame::PlayedGame(const std::string& scene, int stage)
 PlayedGame::~PlayedGame() = default;
 
 const rt::SpriteBatch& PlayedGame::NextFrame() {
-    app::Session& session = _state->session;
-    session.Runtime().input.BeginFrame();
-    session.AdvanceClock(FrameTime);
-    session.FinishFrame(_frame++);
-    session.UpdateAds(static_cast<float>(FrameTime));
-    _state->renderer.Render(session);
+    _state->world.Step(FrameTime);
+    ++_frame;
+    _state->renderer.Render(_state->world);
     return _state->keeper.batch;
 }
 
@@ -94,7 +84,7 @@ rt::Vec2 PlayedGame::Target() const {
 }
 
 const rt::SpriteAtlas& PlayedGame::Atlas() const {
-    return _state->session.Atlas();
+    return _state->world.Atlas();
 }
 
 }  // namespace played

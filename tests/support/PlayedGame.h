@@ -1,8 +1,8 @@
 #pragma once
 
-// The shipped game played headless through the application's own session, as the game's
-// main() plays it (the autopilot flying, invincible, on Normal, seed 11), with each frame
-// drawn into the batch a window would draw: sprites, UI and overlays.
+// The shipped game played headless by the game's own world, as the game's main() plays it
+// (the autopilot flying, invincible, on Normal, seed 11), with each frame drawn into the
+// batch a window would draw: sprites, UI and overlays.
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "runtime/platform/Platform.h"
 
-#include "platform/UrlOpener.h"
+#include "platform/WebUrl.h"
 #include "runtime/core/EventLog.h"
 #include "runtime/core/Log.h"
 

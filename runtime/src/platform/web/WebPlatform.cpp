@@ -57,8 +57,7 @@ void WebPlatform::SetResolution(const Resolution& resolution) {
         {static_cast<float>(resolution.width), static_cast<float>(resolution.height)});
 }
 
-void WebPlatform::PollEvents(Input& input) {
-    input.BeginFrame();
+void WebPlatform::PollInput(Input& input) {
     // SDL hid and showed the canvas again while the renderer was made; that is no doing of
     // the player's. The page is in view and listened to from the first frame on, so from
     // then on losing it holds the pause, as a desktop window's first focus does.

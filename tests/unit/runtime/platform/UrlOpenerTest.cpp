@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/UrlOpener.h"
+#include "platform/WebUrl.h"
+#include "platform/links/UrlOpener.h"
 
 namespace rt {
 namespace {

@@ -36,12 +36,11 @@ public:
     Vec2 ScreenSize() const override { return _translator.ScreenSize(); }
     void SetResolution(const Resolution& resolution) override;
 
-    /// Starts the input's frame, then feeds it the page's and SDL's waiting events. Call
-    /// once per frame, before anything reads the input.
-    void PollEvents(Input& input);
+    /// Feeds the input the page's and SDL's waiting events.
+    void PollInput(Input& input) override;
 
     /// Hidden, blurred or left, or held until a tap.
-    bool Paused() const { return _translator.PauseReasons().Paused(); }
+    bool Paused() const override { return _translator.PauseReasons().Paused(); }
 
     SDL_Window* Window() const { return _window; }
 

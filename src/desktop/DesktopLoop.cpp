@@ -1,4 +1,4 @@
-#include "app/DesktopLoop.h"
+#include "desktop/DesktopLoop.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "app/FramePacer.h"
-#include "app/FrameRenderer.h"
 #include "app/Screenshots.h"
 #include "app/Session.h"
 #include "runtime/audio/VirtualAudioDevice.h"
@@ -17,6 +16,7 @@
 #include "runtime/platform/sdl/SdlPlatform.h"
 #include "runtime/platform/sdl/WindowRenderDevice.h"
 #include "runtime/render/PixelImage.h"
+#include "runtime/world/WorldRenderer.h"
 
 namespace app {
 namespace {
@@ -33,9 +33,9 @@ FramePacer::Clock::duration PaceOf(SDL_Window* window, const rt::WindowRenderDev
 /// Reads the atlas image on a thread of its own while the window opens and the game loads
 /// its data, which take about as long. When the data cannot name the atlas, nothing is read:
 /// the start reports that with whatever else is wrong.
-std::future<rt::PixelImage> ReadAtlasMeanwhile(Session& session) {
+std::future<rt::PixelImage> ReadAtlasMeanwhile(rt::World& world) {
     try {
-        const rt::SpriteAtlas& atlas = session.Atlas();
+        const rt::SpriteAtlas& atlas = world.Atlas();
         return std::async(std::launch::async, [&atlas] { return atlas.LoadPixels(); });
     } catch (const rt::DataError&) {
         return {};
@@ -44,10 +44,11 @@ std::future<rt::PixelImage> ReadAtlasMeanwhile(Session& session) {
 
 }  // namespace
 
-int RunDesktop(Session& session, const Options& options) {
-    std::future<rt::PixelImage> atlasPixels = ReadAtlasMeanwhile(session);
-    rt::SdlPlatform platform(session.Runtime().events, {"Stratoblast", options.windowWidth,
-                                                        options.windowHeight, options.fullScreen});
+int RunDesktop(Session& session, const Options& options, const GameEntry& game) {
+    rt::World& world = session.World();
+    std::future<rt::PixelImage> atlasPixels = ReadAtlasMeanwhile(world);
+    rt::SdlPlatform platform(world.Runtime().events, {game.title, options.windowWidth,
+                                                      options.windowHeight, options.fullScreen});
     session.Start(platform);
     // With --audio-out the sound goes to the file, mixed by frame time, not to a sound card.
     std::optional<rt::WavWriter> audioOut;
@@ -55,49 +56,36 @@ int RunDesktop(Session& session, const Options& options) {
     std::optional<rt::SdlAudioDevice> speaker;
     if (!options.audioOut.empty()) {
         audioOut.emplace(options.audioOut);
-        recorder.emplace(session.Mixer(), &*audioOut);
+        world.SetAudioOutput(&recorder.emplace(world.Sound(), &*audioOut));
     } else {
-        speaker.emplace(session.Mixer());
+        world.SetAudioOutput(&speaker.emplace(world.Sound()));
     }
-    const rt::Vec2 size = session.RenderSize();
-    const rt::SpriteAtlas& atlas = session.Atlas();
+    const rt::Vec2 size = world.RenderSize();
+    const rt::SpriteAtlas& atlas = world.Atlas();
     const std::unique_ptr<rt::WindowRenderDevice> window = rt::WindowRenderDevice::Open(
         platform.Window(), atlas, atlasPixels.valid() ? atlasPixels.get() : atlas.LoadPixels(),
         static_cast<int>(size.x), static_cast<int>(size.y));
     rt::WindowRenderDevice& device = *window;
-    FrameRenderer renderer(device);
+    rt::WorldRenderer renderer(device);
     Screenshots screenshots(options.screenshots);
 
-    const rt::Clock& clock = session.Runtime().clock;
     const FramePacer::Clock::duration pace = PaceOf(platform.Window(), device);
     FramePacer pacer(pace);
     // Each frame is drawn, then shown when due; it moves the game on by the time between the
     // last two frames shown (the first by one period: loading is no time of play).
     double elapsed = std::chrono::duration<double>(pace).count();
-    for (long long frame = 0;;) {
-        platform.PollEvents(session.Runtime().input);
-        if (platform.QuitRequested()) break;
-        const bool paused = platform.Paused();
-        if (speaker) speaker->Pause(paused);
-        session.SetPaused(paused);
-        if (paused) {
-            renderer.Render(session);
-            elapsed = pacer.WaitToShow();
-            device.Present();
-            continue;
-        }
-        session.AdvanceClock(options.dt.value_or(elapsed));
-        const bool last = session.FinishFrame(frame);
-        if (speaker) speaker->Advance(clock.UnscaledDeltaTime());
-        if (recorder) recorder->Advance(clock.UnscaledDeltaTime());
-        session.UpdateAds(clock.UnscaledDeltaTime());
-        renderer.Render(session);
+    for (;;) {
+        const rt::World::StepResult result = session.Step(options.dt.value_or(elapsed));
+        if (result == rt::World::StepResult::Quit) break;
+        renderer.Render(world);
         elapsed = pacer.WaitToShow();
         device.Present();
-        screenshots.Take(frame, session, renderer);
-        session.Dump(frame, last);
+        // While paused the frame shows the pause notice and nothing of the game moves.
+        if (result == rt::World::StepResult::Paused) continue;
+        const bool last = session.LastFrameRan();
+        screenshots.Take(world.FrameCount() - 1, world, renderer);
+        session.Dump(last);
         if (last) break;
-        ++frame;
     }
     return 0;
 }
