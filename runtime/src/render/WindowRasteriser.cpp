@@ -26,8 +26,13 @@ WindowRasteriser::WindowRasteriser(PixelImage atlas, int maxThreads)
 WindowRasteriser::~WindowRasteriser() = default;
 
 int WindowRasteriser::DefaultThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page without threads (no cross-origin isolation) draws on its one.
+    return 1;
+#else
     // A few threads at most: the machine is the player's, and a frame has little to share.
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+#endif
 }
 
 void WindowRasteriser::Draw(const SpriteBatch& batch, Vec2 target, Color clear,
