@@ -1,6 +1,10 @@
 #include "app/Application.h"
 
+#include <csignal>
 #include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
 
 #include "app/DesktopLoop.h"
 #include "app/HeadlessLoop.h"
@@ -16,9 +20,15 @@ int Run(const Options& options, const GameEntry& game) {
         std::fputs(Usage(), stdout);
         return 0;
     }
+    // What the run is doing, for the one line a fault nothing else caught leaves.
+    const char* doing = "setting up the game";
     try {
         Session session(options, game);
-        if (options.checkData) return session.CheckData();
+        if (options.checkData) {
+            doing = "checking the data";
+            return session.CheckData();
+        }
+        doing = options.headless ? "running the game headless" : "running the game in a window";
         return options.headless ? RunHeadless(session, options) : RunDesktop(session, options);
     } catch (const rt::DataError& error) {
         for (const rt::DataProblem& problem : error.problems) rt::LogError(problem.ToString());
@@ -26,10 +36,21 @@ int Run(const Options& options, const GameEntry& game) {
     } catch (const std::runtime_error& error) {
         rt::LogError(error.what());
         return 1;
+    } catch (const std::bad_alloc&) {
+        rt::LogError(std::string("out of memory while ") + doing);
+        return 1;
+    } catch (const std::exception& error) {
+        // A library's refusal (an invalid argument, a length past its limit) is a fault of
+        // the run, not a reason to abort.
+        rt::LogError(std::string("while ") + doing + ": " + error.what());
+        return 1;
     }
 }
 
 int RunMain(const std::vector<std::string>& args, const GameEntry& game) {
+    // A reader gone from a pipe the game writes to (the dump on stdout, a WAV) is a write
+    // that fails, reported and ending the run with 1, not a signal that ends it unheard.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         return Run(ParseCommandLine(args), game);
     } catch (const CommandLineError& error) {

@@ -117,6 +117,9 @@ int RunDesktop(Session& session, const Options& options) {
         if (last) break;
         ++frame;
     }
+    // Closing writes the WAV's sizes and the last of its samples: a failure there is the
+    // run's, not a warning after it.
+    if (audioOut) audioOut->Close();
     return 0;
 }
 

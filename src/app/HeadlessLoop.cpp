@@ -47,6 +47,9 @@ int RunHeadless(Session& session, const Options& options) {
         session.Dump(frame, last);
         if (last) break;
     }
+    // Closing writes the WAV's sizes and the last of its samples: a failure there is the
+    // run's, not a warning after it.
+    if (audioOut) audioOut->Close();
     return 0;
 }
 

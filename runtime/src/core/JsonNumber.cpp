@@ -7,7 +7,8 @@
 namespace rt {
 
 double JsonNumber(float value) {
-    if (!std::isfinite(value)) return 0.0;
+    // Not finite stays so: JSON has no such number, and a writer shows it as null.
+    if (!std::isfinite(value)) return value;
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text - 1, value);
     *result.ptr = '\0';

@@ -20,13 +20,18 @@ public:
         int refreshRate = 0;
     };
 
+    /// The longest side a render target may have. The game keeps the screen's shape, so a
+    /// sliver of a window would otherwise ask for a target millions of pixels long.
+    static constexpr int MaxRenderSide = 16384;
+
     explicit Platform(EventLog& events) : _events(events) {}
     virtual ~Platform() = default;
 
     /// The screen's size in pixels.
     virtual Vec2 ScreenSize() const = 0;
-    /// Sets the size of the render target the game draws into.
-    virtual void SetResolution(const Resolution& resolution) { _resolution = resolution; }
+    /// Sets the size of the render target the game draws into; one with a side longer than
+    /// MaxRenderSide is shrunk to fit, keeping its shape (and at least a pixel a side).
+    virtual void SetResolution(const Resolution& resolution);
     const Resolution& CurrentResolution() const { return _resolution; }
 
     /// Opens `url` in the system browser if it is an http or https address; anything else
