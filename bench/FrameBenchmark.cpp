@@ -2,10 +2,11 @@
 //
 // BM_HeaviestFrame/k: a second of Boss8's wave cannon stream (HeavyMoment.h) with k bosses
 // and k times the added turrets and enemies. Each iteration builds the moment afresh
-// (untimed) and times its frames: Begin and Tick, the sprite animations, contacts and
-// removals, as the game steps a frame. Counters are per frame: frame_us (the mean) and its
-// steps, median_frame_us and max_frame_us, budget_pct (the share of a 16.7 ms frame), what
-// is on screen, and ns_per_shape (flat when the cost grows linearly with the objects).
+// (untimed) and times its frames, the world's own: the input and the UI, Begin and Tick,
+// the sprite animations, contacts, removals and the rest (scene change, sound, adverts).
+// Counters are per frame: frame_us (the mean) and its parts, median_frame_us and
+// max_frame_us, budget_pct (the share of a 16.7 ms frame), what is on screen, and
+// ns_per_shape (flat when the cost grows linearly with the objects).
 //
 // BM_RealShapesAgainstBox2D/k: the same second's shapes, recorded frame by frame in world
 // space, handed to our contact phase and to Box2D 2.4.1's sensors as ContactBenchmark.cpp
@@ -24,6 +25,7 @@
 
 #include "Box2DSensor.h"
 #include "HeavyMoment.h"
+#include "runtime/contact/ContactSystem.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 
@@ -35,7 +37,7 @@ constexpr double FrameBudget = 1.0 / 60.0;
 
 void BM_HeaviestFrame(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
-    bench::FrameTimes sum;
+    rt::FrameTimes sum;
     std::vector<double> totals;
     bench::Census census;
     long frames = 0;
@@ -43,11 +45,13 @@ void BM_HeaviestFrame(benchmark::State& state) {
         bench::HeavyMoment moment(scale);
         double window = 0.0;
         for (int i = 0; i < WindowFrames; ++i) {
-            const bench::FrameTimes t = moment.Frame();
+            const rt::FrameTimes t = moment.Frame();
+            sum.ui += t.ui;
             sum.tick += t.tick;
             sum.animations += t.animations;
             sum.contacts += t.contacts;
             sum.removals += t.removals;
+            sum.rest += t.rest;
             totals.push_back(t.Total());
             window += t.Total();
             if (i == WindowFrames / 2) census = moment.Count();
@@ -62,10 +66,12 @@ void BM_HeaviestFrame(benchmark::State& state) {
     std::sort(totals.begin(), totals.end());
     state.counters["median_frame_us"] = totals[totals.size() / 2] * 1e6;
     state.counters["max_frame_us"] = totals.back() * 1e6;
+    state.counters["ui_us"] = sum.ui / n * 1e6;
     state.counters["tick_us"] = sum.tick / n * 1e6;
     state.counters["animations_us"] = sum.animations / n * 1e6;
     state.counters["contacts_us"] = sum.contacts / n * 1e6;
     state.counters["removals_us"] = sum.removals / n * 1e6;
+    state.counters["rest_us"] = sum.rest / n * 1e6;
     state.counters["budget_pct"] = 100.0 * frame / FrameBudget;
     state.counters["objects"] = static_cast<double>(census.objects);
     state.counters["shapes"] = static_cast<double>(census.shapes);

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -14,10 +13,7 @@
 #include "player/ItemSlantShotController.h"
 #include "player/PlayerController.h"
 #include "runtime/audio/AudioClip.h"
-#include "runtime/audio/AudioSource.h"
 #include "runtime/data/JsonFieldWriter.h"
-#include "runtime/render/SpriteAnimation.h"
-#include "runtime/ui/UiSystem.h"
 #include "screens/SelectManager.h"
 
 namespace bench {
@@ -51,32 +47,23 @@ std::string AttackStatus(rt::SceneObject& boss) {
     return fields["_attackStatus"];
 }
 
-double Since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+rt::WorldSettings ShippedGame() {
+    const auto silent = std::make_shared<const rt::AudioClip>(
+        std::vector<float>(2 * rt::AudioClip::SampleRate, 0.0f));
+    return {STRATOBLAST_SOURCE_DATA, game::RegisterGame, {}, [silent](const std::string&) {
+                return silent;
+            }};
 }
 
 }  // namespace
 
-HeavyMoment::HeavyMoment(int scale) : _saveDir(FreshSaveDir()) {
-    game::PlayerController::Autopilot = false;
-    game::PlayerController::Invincible = true;
-    _records = std::make_unique<rt::RecordStore>(_saveDir, &_services.events);
-    _services.records = _records.get();
-    _services.registry = &_registry;
-    _services.camera = &_camera;
-    _camera.SetScreenSize({540.0f, 960.0f});
-    _services.random.Seed(8);
-    rt::RegisterUiComponents(_registry);
-    rt::RegisterAudioComponents(_registry);
-    rt::RegisterRenderComponents(_registry);
-    game::RegisterGame(_registry);
-    const auto silent = std::make_shared<const rt::AudioClip>(
-        std::vector<float>(2 * rt::AudioClip::SampleRate, 0.0f));
-    _loader = std::make_unique<rt::DataLoader>(_registry, _services, STRATOBLAST_SOURCE_DATA,
-                                               [silent](const std::string&) { return silent; });
-    game::SelectManager::SetSelectedDifficulty(game::SelectManager::Difficulty::Hard);
-    game::SelectManager::SetSelectedStage(8);
-    _loader->LoadScene(_scene, "GameScene");
+HeavyMoment::HeavyMoment(int scale) : _saveDir(FreshSaveDir()), _world(ShippedGame()) {
+    rt::Services& services = _world.Runtime();
+    game::PlayerController::SwitchesOf(services).invincible = true;
+    _world.Open({_saveDir, 8, rt::AdSettings{}});
+    game::SelectManager::SetSelectedDifficulty(services, game::SelectManager::Difficulty::Hard);
+    game::SelectManager::SetSelectedStage(services, 8);
+    _world.LoadScene("GameScene");
 
     RunFrames(StageLeadFrames);
     rt::SceneObject& sky = *_scene.Find("SkyManager");
@@ -91,14 +78,14 @@ HeavyMoment::HeavyMoment(int scale) : _saveDir(FreshSaveDir()) {
     }
     RunFrames(2);
     for (int i = 0; i < scale; ++i) {
-        rt::SceneObject& boss = _scene.Instantiate(_loader->Template("Boss8"), &sky);
+        rt::SceneObject& boss = _scene.Instantiate(_world.Template("Boss8"), &sky);
         if (_boss == nullptr) _boss = &boss;
     }
     int frames = 0;
     while (AttackStatus(*_boss) != "ShootWaveCannon") {
         if (++frames > MaxFramesToStream)
             throw std::runtime_error("Boss8 never fired its wave cannon");
-        Step();
+        Frame();
     }
     Reinforce(scale);
     RunFrames(ReinforcementLeadFrames);
@@ -106,7 +93,6 @@ HeavyMoment::HeavyMoment(int scale) : _saveDir(FreshSaveDir()) {
 
 HeavyMoment::~HeavyMoment() {
     _scene.Clear();
-    _records.reset();
     std::filesystem::remove_all(_saveDir);
 }
 
@@ -131,7 +117,7 @@ void HeavyMoment::Reinforce(int scale) {
 
 rt::SceneObject& HeavyMoment::Clone(const char* templateName, rt::SceneObject& parent,
                                     rt::Vec3 world) {
-    rt::SceneObject& clone = _scene.Instantiate(_loader->Template(templateName), &parent);
+    rt::SceneObject& clone = _scene.Instantiate(_world.Template(templateName), &parent);
     clone.SetPosition(world);
     return clone;
 }
@@ -140,48 +126,24 @@ void HeavyMoment::MoveFinger() {
     // Across most of the screen and back about every three seconds.
     const float phase = static_cast<float>(_frame) * static_cast<float>(FrameTime) * 2.0f;
     const rt::Vec2 at{270.0f + 200.0f * std::sin(phase), 800.0f};
-    _services.input.BeginFrame();
+    rt::Input& input = _world.Runtime().input;
     if (_frame++ == 0) {
-        _services.input.FingerDown(0, at);
+        input.FingerDown(0, at);
     } else {
-        _services.input.FingerMove(0, at);
+        input.FingerMove(0, at);
     }
 }
 
-void HeavyMoment::Step() {
-    MoveFinger();
-    _services.clock.Advance(FrameTime);
-    _scene.BeginStep();
-    _scene.TickStep();
-    _animations.Step(_scene, _services.clock.DeltaTime());
-    _contacts.Step(_scene);
-    _scene.RemovalStep();
-    // A dump would take these; nothing here reads them.
-    _services.events.TakeAll();
-}
-
 void HeavyMoment::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Step();
+    for (int i = 0; i < frames; ++i) Frame();
 }
 
-FrameTimes HeavyMoment::Frame() {
-    FrameTimes times;
+rt::FrameTimes HeavyMoment::Frame() {
+    rt::FrameTimes times;
     MoveFinger();
-    _services.clock.Advance(FrameTime);
-    auto start = std::chrono::steady_clock::now();
-    _scene.BeginStep();
-    _scene.TickStep();
-    times.tick = Since(start);
-    start = std::chrono::steady_clock::now();
-    _animations.Step(_scene, _services.clock.DeltaTime());
-    times.animations = Since(start);
-    start = std::chrono::steady_clock::now();
-    _contacts.Step(_scene);
-    times.contacts = Since(start);
-    start = std::chrono::steady_clock::now();
-    _scene.RemovalStep();
-    times.removals = Since(start);
-    _services.events.TakeAll();
+    _world.Step(FrameTime, &times);
+    // A dump would take these; nothing here reads them.
+    _world.Runtime().events.TakeAll();
     return times;
 }
 

@@ -18,26 +18,11 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/contact/ContactSystem.h"
-#include "runtime/data/DataLoader.h"
-#include "runtime/reflect/Registry.h"
-#include "runtime/render/AnimationSystem.h"
-#include "runtime/render/Camera.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/TriggerShape.h"
-#include "runtime/store/RecordStore.h"
+#include "runtime/world/World.h"
 
 namespace bench {
-
-/// Seconds spent in each step of one frame.
-struct FrameTimes {
-    double tick = 0.0;  // Begin and Tick
-    double animations = 0.0;
-    double contacts = 0.0;
-    double removals = 0.0;
-
-    double Total() const { return tick + animations + contacts + removals; }
-};
 
 /// One participating shape of a frame, in world space.
 struct ShapeSample {
@@ -60,7 +45,7 @@ struct Census {
     std::size_t turrets = 0;
 };
 
-/// The game scene at its heaviest, stepped frame by frame as the game steps it.
+/// The game scene at its heaviest, stepped frame by frame by the game's own world.
 class HeavyMoment final {
 public:
     /// Loads and plays up to the moment (a few seconds of the game, untimed).
@@ -69,14 +54,13 @@ public:
     HeavyMoment(const HeavyMoment&) = delete;
     HeavyMoment& operator=(const HeavyMoment&) = delete;
 
-    /// One frame of the moment, timed step by step.
-    FrameTimes Frame();
+    /// One frame of the moment, timed part by part.
+    rt::FrameTimes Frame();
     Census Count() const;
     /// Every shape that takes part in contacts now, in world space.
     std::vector<ShapeSample> Shapes() const;
 
 private:
-    void Step();
     /// The player's finger for the coming frame, as the platform feeds it before the frame.
     void MoveFinger();
     void RunFrames(int frames);
@@ -84,14 +68,8 @@ private:
     void Reinforce(int scale);
 
     std::filesystem::path _saveDir;
-    rt::Registry _registry;
-    rt::Services _services;
-    rt::Camera _camera;
-    std::unique_ptr<rt::RecordStore> _records;
-    std::unique_ptr<rt::DataLoader> _loader;
-    rt::Scene _scene{_services};
-    rt::AnimationSystem _animations;
-    rt::ContactSystem _contacts;
+    rt::World _world;
+    rt::Scene& _scene = _world.CurrentScene();
     rt::SceneObject* _boss = nullptr;
     long _frame = 0;
 };

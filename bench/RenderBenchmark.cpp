@@ -11,9 +11,8 @@
 // draw the batch. Three runs, all in software on one thread:
 // - SoftwareRenderDevice, our rasteriser (headless runs and screenshots), at the game's
 //   render-target size (1280 x 2280) and at the default window size (540 x 960);
-// - SdlRenderDevice on a hidden window of SDL's dummy video driver, where it falls back to
-//   SDL's software renderer (one SDL_RenderGeometry call, then the letterboxed copy
-//   into the window), at 540 x 960, for comparison;
+// - WindowRasteriser, the rasteriser of windows drawn in software (SDL's software
+//   renderer's pictures), at 540 x 960 on one thread;
 // - no device at all: the engine's share (motion, sorting, the batch).
 //
 // Counters: fps (frames per second of wall time) and sprites drawn per frame.
@@ -30,12 +29,12 @@
 #include <string>
 #include <vector>
 
-#include "runtime/platform/sdl/SdlRenderDevice.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/SceneRenderer.h"
 #include "runtime/render/SoftwareRenderDevice.h"
 #include "runtime/render/SpriteAtlas.h"
 #include "runtime/render/SpriteBatch.h"
+#include "runtime/render/WindowRasteriser.h"
 #include "runtime/scene/Scene.h"
 
 namespace {
@@ -169,19 +168,21 @@ void Report(benchmark::State& state, const rt::SpriteBatch& batch) {
     state.counters["sprites"] = static_cast<double>(batch.QuadCount());
 }
 
-/// Whole frames of the busy scene drawn by `device`.
-void RunFrames(benchmark::State& state, const BenchAtlas& art, rt::RenderDevice& device) {
+constexpr rt::Color Clear{0.05f, 0.08f, 0.2f, 1.0f};
+
+/// Whole frames of the busy scene in a `size` frame, each batch handed to `draw`.
+template <class DrawBatch>
+void RunFrames(benchmark::State& state, const BenchAtlas& art, rt::Vec2 size, DrawBatch draw) {
     BusyScene scene(art.atlas);
     rt::Camera camera;
-    camera.SetScreenSize(device.TargetSize());
+    camera.SetScreenSize(size);
     rt::SceneRenderer renderer;
     rt::SpriteBatch batch;
     for (auto _ : state) {
         scene.Advance();
         batch.Clear();
         renderer.DrawScene(scene.Get(), camera, art.atlas, batch);
-        device.Draw(batch, {0.05f, 0.08f, 0.2f, 1.0f});
-        device.Present();
+        draw(batch);
     }
     Report(state, batch);
 }
@@ -191,7 +192,10 @@ void BM_SoftwareDevice(benchmark::State& state) {
     BenchAtlas art;
     rt::SoftwareRenderDevice device(art.atlas, static_cast<int>(state.range(0)),
                                     static_cast<int>(state.range(1)));
-    RunFrames(state, art, device);
+    RunFrames(state, art, device.TargetSize(), [&device](const rt::SpriteBatch& batch) {
+        device.Draw(batch, Clear);
+        device.Present();
+    });
 }
 BENCHMARK(BM_SoftwareDevice)
     ->ArgNames({"w", "h"})
@@ -200,23 +204,16 @@ BENCHMARK(BM_SoftwareDevice)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-/// SDL's software renderer behind the window device, into a 540 x 960 target.
-void BM_SdlSoftwareRenderer(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError(SDL_GetError());
-        return;
-    }
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
-    {
-        BenchAtlas art;
-        rt::SdlRenderDevice device(window, art.atlas, 540, 960);
-        RunFrames(state, art, device);
-    }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+/// The window's software rasteriser into a 540 x 960 frame, on one thread.
+void BM_WindowRasteriser(benchmark::State& state) {
+    BenchAtlas art;
+    rt::WindowRasteriser rasteriser(art.atlas.LoadPixels(), 1);
+    std::vector<std::uint32_t> frame(540 * 960);
+    RunFrames(state, art, {540.0f, 960.0f}, [&](const rt::SpriteBatch& batch) {
+        rasteriser.Draw(batch, {540.0f, 960.0f}, Clear, {frame.data(), 540, 960, 540});
+    });
 }
-BENCHMARK(BM_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowRasteriser)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The engine's share of a frame: motion, sorting and the batch, without rasterising.
 void BM_SceneToBatch(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "desktop/DesktopLoop.h"
 #include "game/GameRegistration.h"
 #include "player/PlayerController.h"
 #include "screens/SelectManager.h"
@@ -7,22 +8,24 @@ namespace {
 
 /// The command line's say in the game: the selection a game starts with, the autopilot and
 /// the ship that takes no damage.
-void ApplyLaunchOptions(const app::Options& options) {
+void ApplyLaunchOptions(const app::Options& options, rt::Services& runtime) {
     using Difficulty = game::SelectManager::Difficulty;
     if (options.difficulty) {
         const std::string& name = *options.difficulty;
-        game::SelectManager::SetSelectedDifficulty(name == "easy"   ? Difficulty::Easy
-                                                   : name == "hard" ? Difficulty::Hard
-                                                                    : Difficulty::Normal);
+        game::SelectManager::SetSelectedDifficulty(runtime, name == "easy"   ? Difficulty::Easy
+                                                            : name == "hard" ? Difficulty::Hard
+                                                                             : Difficulty::Normal);
     }
-    if (options.stage) game::SelectManager::SetSelectedStage(*options.stage);
-    game::PlayerController::Autopilot = options.autopilot;
-    game::PlayerController::Invincible = options.invincible;
+    if (options.stage) game::SelectManager::SetSelectedStage(runtime, *options.stage);
+    game::PlayerController::Switches& switches = game::PlayerController::SwitchesOf(runtime);
+    switches.autopilot = options.autopilot;
+    switches.invincible = options.invincible;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const app::GameEntry game{game::RegisterGame, ApplyLaunchOptions, game::RegisterGameHitTesters};
-    return app::RunMain(std::vector<std::string>(argv + 1, argv + argc), game);
+    const app::GameEntry game{"stratoblast", "Stratoblast", game::RegisterGame, ApplyLaunchOptions,
+                              game::RegisterGameHitTesters};
+    return app::RunMain(std::vector<std::string>(argv + 1, argv + argc), game, app::RunDesktop);
 }

@@ -4,6 +4,7 @@
 
 #include "ads/AdsInitializer.h"
 #include "runtime/ads/AdServices.h"
+#include "runtime/scene/Services.h"
 
 namespace game {
 namespace {
@@ -17,29 +18,23 @@ std::span<const char* const> EnumNames(BannerAdManager::Position) {
     return names;
 }
 
-BannerAdManager& BannerAdManager::Instance() {
-    if (_instance == nullptr) _instance = new BannerAdManager();
-    return *_instance;
+BannerAdManager& BannerAdManager::Instance(rt::Services& runtime) {
+    return runtime.instances.Get<BannerAdManager>([&runtime] {
+        return std::unique_ptr<BannerAdManager>(
+            new BannerAdManager(AdsInitializer::Services(runtime)));
+    });
 }
 
-void BannerAdManager::ResetInstanceForTests() {
-    delete _instance;
-    _instance = nullptr;
+const std::string& BannerAdManager::AppId() const {
+    return _services != nullptr ? _services->settings.banner.appId : NoIdentifier;
 }
 
-const std::string& BannerAdManager::AppId() {
-    const rt::AdServices* services = AdsInitializer::Services();
-    return services != nullptr ? services->settings.banner.appId : NoIdentifier;
+const std::string& BannerAdManager::AdUnitId() const {
+    return _services != nullptr ? _services->settings.banner.adUnitId : NoIdentifier;
 }
 
-const std::string& BannerAdManager::AdUnitId() {
-    const rt::AdServices* services = AdsInitializer::Services();
-    return services != nullptr ? services->settings.banner.adUnitId : NoIdentifier;
-}
-
-BannerAdManager::BannerAdManager()
-    : _services(AdsInitializer::Services()),
-      _adPositions{rt::BannerPosition::Top, rt::BannerPosition::Bottom} {
+BannerAdManager::BannerAdManager(rt::AdServices* services)
+    : _services(services), _adPositions{rt::BannerPosition::Top, rt::BannerPosition::Bottom} {
     // The set-up is not awaited: a request made before it completes is left to the service.
     if (_services != nullptr) _services->banner->Initialize([] {});
 }

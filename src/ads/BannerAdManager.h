@@ -9,31 +9,29 @@
 
 namespace rt {
 struct AdServices;
-}
+struct Services;
+}  // namespace rt
 
 namespace game {
 
 /// Shows the game's one banner strip at the top or the bottom of the screen through the
 /// banner advert service: the title screen's at the top, the game-over panel's at the
-/// bottom. A plain object made on the first read of Instance and kept for the whole
-/// process, so a banner stays up across scene changes until it is destroyed.
+/// bottom. A plain object made on the first read of Instance and kept as long as its world,
+/// so a banner stays up across scene changes until it is destroyed.
 class BannerAdManager final {
 public:
     enum class Position { Top, Bottom };
 
-    /// The one manager; the first read sets the banner service up.
-    static BannerAdManager& Instance();
-    /// Test-only: forgets the manager (taking its banner down) so the next read of Instance
-    /// makes a fresh one over the services handed over since.
-    static void ResetInstanceForTests();
+    /// The one manager of the world of `runtime`; the first read sets the banner service up.
+    static BannerAdManager& Instance(rt::Services& runtime);
 
     /// The banner service's identifier of the application, from the advert settings; the
     /// service reads it from its own configuration, so nothing here passes it on. Empty
     /// without advert services.
-    static const std::string& AppId();
+    const std::string& AppId() const;
     /// The banner unit every banner is made for, from the advert settings; empty without
     /// advert services.
-    static const std::string& AdUnitId();
+    const std::string& AdUnitId() const;
 
     /// Does nothing by itself: reading Instance to call it sets the manager up.
     void Initialize() {}
@@ -44,11 +42,7 @@ public:
     void DestroyBanner();
 
 private:
-    BannerAdManager();
-
-    // Never destroyed in play: the services end with the application's session, before the
-    // process's statics would be torn down, and the banner must not reach them then.
-    static inline BannerAdManager* _instance = nullptr;
+    explicit BannerAdManager(rt::AdServices* services);
 
     rt::AdServices* _services;
     std::unique_ptr<rt::BannerView> _bannerView;

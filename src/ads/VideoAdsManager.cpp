@@ -4,6 +4,7 @@
 
 #include "ads/AdsInitializer.h"
 #include "runtime/ads/AdServices.h"
+#include "runtime/scene/Services.h"
 
 namespace game {
 namespace {
@@ -12,25 +13,25 @@ const std::string NoIdentifier;
 
 }  // namespace
 
-VideoAdsManager& VideoAdsManager::Instance() {
-    if (_instance == nullptr) _instance = new VideoAdsManager();
-    return *_instance;
+VideoAdsManager& VideoAdsManager::Instance(rt::Services& runtime) {
+    return runtime.instances.Get<VideoAdsManager>([&runtime] {
+        return std::unique_ptr<VideoAdsManager>(
+            new VideoAdsManager(AdsInitializer::Services(runtime)));
+    });
 }
 
-void VideoAdsManager::ResetInstanceForTests() {
-    delete _instance;
-    _instance = nullptr;
+const std::string& VideoAdsManager::GameId() const {
+    return _services != nullptr ? _services->settings.video.gameId : NoIdentifier;
 }
 
-const std::string& VideoAdsManager::GameId() {
-    const rt::AdServices* services = AdsInitializer::Services();
-    return services != nullptr ? services->settings.video.gameId : NoIdentifier;
-}
-
-VideoAdsManager::VideoAdsManager() : _services(AdsInitializer::Services()) {
+VideoAdsManager::VideoAdsManager(rt::AdServices* services) : _services(services) {
     if (_services == nullptr) return;
     _services->video->Initialize(GameId());
     _services->video->AddListener(this);
+}
+
+VideoAdsManager::~VideoAdsManager() {
+    if (_services != nullptr) _services->video->RemoveListener(this);
 }
 
 void VideoAdsManager::ShowRewardedVideo(RewardedVideoCallback callback) {

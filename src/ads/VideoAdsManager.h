@@ -7,15 +7,16 @@
 
 namespace rt {
 struct AdServices;
-}
+struct Services;
+}  // namespace rt
 
 namespace game {
 
 /// Shows the rewarded video that grants the game-over panel's continue, through the
 /// rewarded-video advert service, and runs a callback once the video is over, whatever its
 /// outcome. When no video can be shown the callback runs at once, so a continue is never
-/// refused. A plain object made on the first read of Instance and kept for the whole
-/// process; it is the service's listener, and the service tells it on the frame-loop thread.
+/// refused. A plain object made on the first read of Instance and kept as long as its
+/// world; it is the service's listener, and the service tells it on the frame-loop thread.
 class VideoAdsManager final : public rt::VideoListener {
 public:
     using RewardedVideoCallback = std::function<void()>;
@@ -23,15 +24,16 @@ public:
     /// The placement the game shows.
     static inline const std::string RewardedVideoPlacementId = "rewardedVideo";
 
-    /// The one manager; the first read sets the video service up and listens to it.
-    static VideoAdsManager& Instance();
-    /// Test-only: frees the manager so the next read of Instance makes a fresh one over the
-    /// services handed over since. The service it listened to must go with it, unnotified.
-    static void ResetInstanceForTests();
+    /// The one manager of the world of `runtime`; the first read sets the video service up
+    /// and listens to it.
+    static VideoAdsManager& Instance(rt::Services& runtime);
+    VideoAdsManager(const VideoAdsManager&) = delete;
+    VideoAdsManager& operator=(const VideoAdsManager&) = delete;
+    ~VideoAdsManager() override;
 
     /// The video service's identifier of the game, from the advert settings; empty without
     /// advert services.
-    static const std::string& GameId();
+    const std::string& GameId() const;
 
     /// Shows the rewarded video and runs `callback` when it is over, or runs it before
     /// returning when no video is ready; the caller must accept both.
@@ -44,13 +46,9 @@ public:
     void OnVideoAdsDidFinish(const std::string& placementId, rt::ShowResult showResult) override;
 
 private:
-    VideoAdsManager();
+    explicit VideoAdsManager(rt::AdServices* services);
 
     void RunCallback() const;
-
-    // Never destroyed in play: it listens to a service that ends with the application's
-    // session, before the process's statics would be torn down.
-    static inline VideoAdsManager* _instance = nullptr;
 
     rt::AdServices* _services;
     // Kept after it has run: a second finish runs it again.

@@ -6,7 +6,6 @@
 #include <new>
 #include <string>
 
-#include "app/DesktopLoop.h"
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
 #include "app/Session.h"
@@ -15,7 +14,7 @@
 
 namespace app {
 
-int Run(const Options& options, const GameEntry& game) {
+int Run(const Options& options, const GameEntry& game, const WindowLoop& windowLoop) {
     if (options.help) {
         std::fputs(Usage(), stdout);
         return 0;
@@ -29,7 +28,8 @@ int Run(const Options& options, const GameEntry& game) {
             return session.CheckData();
         }
         doing = options.headless ? "running the game headless" : "running the game in a window";
-        return options.headless ? RunHeadless(session, options) : RunDesktop(session, options);
+        return options.headless ? RunHeadless(session, options)
+                                : windowLoop(session, options, game);
     } catch (const rt::DataError& error) {
         for (const rt::DataProblem& problem : error.problems) rt::LogError(problem.ToString());
         return 1;
@@ -47,12 +47,14 @@ int Run(const Options& options, const GameEntry& game) {
     }
 }
 
-int RunMain(const std::vector<std::string>& args, const GameEntry& game) {
+int RunMain(const std::vector<std::string>& args, const GameEntry& game,
+            const WindowLoop& windowLoop) {
+    rt::SetLogName(game.name);
     // A reader gone from a pipe the game writes to (the dump on stdout, a WAV) is a write
     // that fails, reported and ending the run with 1, not a signal that ends it unheard.
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        return Run(ParseCommandLine(args), game);
+        return Run(ParseCommandLine(args), game, windowLoop);
     } catch (const CommandLineError& error) {
         rt::LogError(error.what());
         std::fputs("run with --help for the options\n", stderr);

@@ -9,23 +9,34 @@
 namespace rt {
 class HitTesterKinds;
 class Registry;
+struct Services;
 }  // namespace rt
 
 namespace app {
 
-/// What a game brings to the application: its behaviours, its UI hit testers, and what it
-/// makes of the options that concern it (the selection, the autopilot, invincibility).
+class Session;
+
+/// What a game brings to the application: its name (for messages and the records' folder)
+/// and window title, its behaviours, its UI hit testers, and what it makes of the options
+/// that concern it (the selection, the autopilot, invincibility).
 struct GameEntry {
+    std::string name;
+    std::string title;
     std::function<void(rt::Registry&)> registerBehaviours;
-    std::function<void(const Options&)> applyOptions;
+    std::function<void(const Options&, rt::Services&)> applyOptions;
     std::function<void(rt::HitTesterKinds&)> registerHitTesters;
 };
 
-/// Runs the application for a parsed command line; returns the exit code (0 done, 1 bad data
-/// or input file, 2 bad command line).
-int Run(const Options& options, const GameEntry& game);
+/// Runs a session in a window until it ends; returns the exit code. The desktop's is
+/// RunDesktop, which alone needs SDL.
+using WindowLoop = std::function<int(Session&, const Options&, const GameEntry&)>;
+
+/// Runs the application for a parsed command line, in `windowLoop` unless --headless;
+/// returns the exit code (0 done, 1 bad data or input file, 2 bad command line).
+int Run(const Options& options, const GameEntry& game, const WindowLoop& windowLoop);
 
 /// Parses `args` (without the program name) and runs; the whole of main().
-int RunMain(const std::vector<std::string>& args, const GameEntry& game);
+int RunMain(const std::vector<std::string>& args, const GameEntry& game,
+            const WindowLoop& windowLoop);
 
 }  // namespace app

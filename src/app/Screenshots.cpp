@@ -1,7 +1,6 @@
 #include "app/Screenshots.h"
 
-#include "app/FrameRenderer.h"
-#include "app/Session.h"
+#include "runtime/world/WorldRenderer.h"
 
 namespace app {
 
@@ -9,10 +8,10 @@ Screenshots::Screenshots(const std::vector<Screenshot>& wanted) {
     for (const Screenshot& shot : wanted) _files.emplace(shot.frame, shot.file);
 }
 
-void Screenshots::Take(long long frame, Session& session, FrameRenderer& renderer) {
+void Screenshots::Take(long long frame, rt::World& world, rt::WorldRenderer& renderer) {
     const auto [first, last] = _files.equal_range(frame);
     if (first == last) return;
-    renderer.Render(session);
+    renderer.Render(world);
     for (auto it = first; it != last; ++it) renderer.Device().SavePng(it->second);
 }
 

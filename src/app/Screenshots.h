@@ -6,10 +6,12 @@
 
 #include "app/CommandLine.h"
 
-namespace app {
+namespace rt {
+class World;
+class WorldRenderer;
+}  // namespace rt
 
-class FrameRenderer;
-class Session;
+namespace app {
 
 /// The frames --screenshot asks for, written as PNG files when they come.
 class Screenshots final {
@@ -19,7 +21,7 @@ public:
     bool Empty() const { return _files.empty(); }
     /// Draws `frame` with `renderer` and writes it to every file asked for it; nothing when
     /// no screenshot wants this frame.
-    void Take(long long frame, Session& session, FrameRenderer& renderer);
+    void Take(long long frame, rt::World& world, rt::WorldRenderer& renderer);
 
 private:
     std::multimap<long long, std::filesystem::path> _files;

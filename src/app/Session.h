@@ -1,25 +1,12 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/Application.h"
 #include "app/InputScript.h"
 #include "app/StateDump.h"
-#include "runtime/ads/AdServices.h"
-#include "runtime/audio/ClipLibrary.h"
-#include "runtime/audio/Mixer.h"
-#include "runtime/contact/ContactSystem.h"
-#include "runtime/data/DataLoader.h"
-#include "runtime/overlay/Overlays.h"
-#include "runtime/reflect/Registry.h"
-#include "runtime/render/AnimationSystem.h"
-#include "runtime/render/Camera.h"
-#include "runtime/scene/Scene.h"
-#include "runtime/store/RecordStore.h"
-#include "runtime/ui/UiSystem.h"
+#include "runtime/world/World.h"
 
 namespace rt {
 class Platform;
@@ -27,71 +14,42 @@ class Platform;
 
 namespace app {
 
-/// One run of the game, whatever drives it: the services, the data, the scene and the
-/// steps of a frame. A loop (headless or desktop) feeds it frames and shows what it holds.
+/// One run of a game from the command line: the world it plays, and what the options add
+/// around it: the selection and switches the game takes from them, the scripted input,
+/// the state dump and the run's end. A loop (headless or desktop) gives it a platform,
+/// steps it and shows what it holds.
 class Session {
 public:
     Session(const Options& options, const GameEntry& game);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    rt::Services& Runtime() { return _services; }
-    rt::Mixer& Mixer() { return _mixer; }
-    const rt::Scene& CurrentScene() const { return _scene; }
-    const rt::SpriteAtlas& Atlas() { return _loader.Atlas(); }
-    rt::UiSystem& Ui() { return _ui; }
-    rt::Overlays& Overlay() { return *_overlays; }
-    /// The size of the render target: the resolution the game set, else the screen's.
-    rt::Vec2 RenderSize() const;
+    rt::World& World() { return _world; }
 
     /// Validates every data file; the exit code of --check-data.
     int CheckData();
 
-    /// Opens records and adverts, seeds the random source, reads the input script, opens
-    /// the dump, runs the start-up assets and loads the first scene. `platform` must outlive
-    /// the session's use of it.
+    /// Opens the world on `platform` (records, adverts, seed), reads the input script,
+    /// opens the dump and launches the first scene. `platform` must outlive the session's
+    /// use of it.
     void Start(rt::Platform& platform);
 
-    /// Starts a frame of `dt` seconds of real time: the clock moves on.
-    void AdvanceClock(double dt) { _services.clock.Advance(dt); }
-    /// The rest of the frame: scripted input, UI clicks, Begin, Tick, contacts, removals and
-    /// a requested scene change. True when the run ends with this frame.
-    bool FinishFrame(long long frame);
-    /// Dumps `frame` if it is one to dump, or `last`.
-    void Dump(long long frame, bool last);
-
-    /// Moves the adverts on by real time; they run while the game's clock is frozen.
-    void UpdateAds(float unscaledSeconds);
-    /// Shows or hides the pause notice (the desktop pauses when it loses focus).
-    void SetPaused(bool paused);
+    /// Runs one frame of `dt` seconds of real time, with the script's input for it.
+    rt::World::StepResult Step(double dt) { return _world.Step(dt); }
+    /// The frame that ran last ends the run (--frames, --exit-on-scene).
+    bool LastFrameRan() const;
+    /// Dumps the frame that ran last if it is one to dump, or it is `last`.
+    void Dump(bool last);
 
 private:
-    rt::ClipLibrary& Clips();
     void ApplyInput(const ScriptedInput& input);
-    void PressButton(const std::string& path);
-    void LoadScene(const std::string& name);
-    void OpenRecords();
-    void OpenAds(rt::Vec2 screen);
-    void SeedRandom();
 
     const Options& _options;
-    rt::Services _services;
-    rt::Registry _registry;
-    rt::Camera _camera;
-    // The mixer outlives everything holding audio sources: the scene and the templates.
-    rt::Mixer _mixer;
-    std::optional<rt::ClipLibrary> _clips;
-    rt::DataLoader _loader;
-    rt::Scene _scene;
-    rt::ContactSystem _contacts;
-    std::unique_ptr<rt::RecordStore> _records;
-    rt::AdServices _ads;
-    rt::UiSystem _ui;
-    rt::AnimationSystem _animations;
-    std::optional<rt::Overlays> _overlays;
+    std::string _name;
+    rt::World _world;
+    std::string _firstScene;
     std::optional<InputScript> _script;
     std::optional<StateDump> _dump;
-    std::vector<std::string> _presses;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 namespace rt {
 class SceneObject;
+struct Services;
 }  // namespace rt
 
 namespace game {
@@ -19,8 +20,8 @@ public:
     /// Shows the warning pair below `boss`.
     virtual void InstantiatePreliminary(rt::SceneObject& boss) const = 0;
     /// One frame of the warning timed by the boss's `delta`: true on the frame it ends,
-    /// when the cannon sounds and `delta` is back at 0.
-    virtual bool Warn(float& delta, float deltaTime) const = 0;
+    /// when the cannon sounds in the world of `runtime` and `delta` is back at 0.
+    virtual bool Warn(rt::Services& runtime, float& delta, float deltaTime) const = 0;
     /// Starts firing from this frame's Progress on; a cannon still firing goes on unchanged.
     virtual void Start() = 0;
     /// One frame of firing below `boss`, if the cannon is firing.

@@ -7,11 +7,11 @@
 
 namespace game {
 
-bool WarningEnds(float& delta, float deltaTime, float warningTime,
+bool WarningEnds(rt::Services& runtime, float& delta, float deltaTime, float warningTime,
                  AudioManager::SoundEffect soundEffect) {
     delta += deltaTime;
     if (delta < warningTime) return false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(soundEffect);
+    if (AudioManager* audio = AudioManager::Instance(runtime)) audio->PlaySoundEffect(soundEffect);
     delta = 0.0f;
     return true;
 }

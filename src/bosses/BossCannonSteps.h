@@ -12,6 +12,7 @@
 
 namespace rt {
 class SceneObject;
+struct Services;
 struct TemplateRef;
 }  // namespace rt
 
@@ -19,7 +20,7 @@ namespace game {
 
 /// One frame of a warning of `warningTime` seconds timed by `delta`: true on the frame it
 /// ends, when `soundEffect` plays and `delta` is back at 0.
-bool WarningEnds(float& delta, float deltaTime, float warningTime,
+bool WarningEnds(rt::Services& runtime, float& delta, float deltaTime, float warningTime,
                  AudioManager::SoundEffect soundEffect);
 /// Clones `weapon` twice as children of `boss`, placed at the world positions
 /// (wx + offset.x, wy + offset.y) and then (wx - offset.x, wy + offset.y) about the boss's

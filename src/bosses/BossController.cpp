@@ -71,7 +71,7 @@ bool BossController::Hit(int damge) {
     if (_moveStatus == MoveStatus::Destroy) return false;
     _life -= damge;
     if (_life > 0) return false;
-    GameManager::Instance()->AddScore(_score);
+    GameManager::Instance(Runtime())->AddScore(_score);
     for (rt::SceneObject* child : Object().Children()) OwnerScene().Destroy(*child);
     Object().RemoveShape();
     _moveStatus = MoveStatus::Destroy;
@@ -123,7 +123,8 @@ void BossController::Sway() {
 bool BossController::Wait(float waitTime) {
     _deltaMove += Runtime().clock.DeltaTime();
     if (_deltaMove < waitTime) return true;
-    const float d = Object().Position().x - GameManager::Instance()->Player()->Position().x;
+    const float d =
+        Object().Position().x - GameManager::Instance(Runtime())->Player()->Position().x;
     if (d > 0.0f) {
         _moveDirectionX = MoveDirectionX::Left;
     } else if (d < 0.0f) {
@@ -135,7 +136,7 @@ bool BossController::Wait(float waitTime) {
 }
 
 void BossController::DestroyStep() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->FadeOut();
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->FadeOut();
     const float deltaTime = Runtime().clock.DeltaTime();
     _deltaMove += deltaTime;
     if (_deltaMove > ExplosionInterval) {
@@ -143,15 +144,15 @@ void BossController::DestroyStep() {
         const rt::Vec3 at = Object().Position();
         const float rx = random.Range(-ExplosionSpread, ExplosionSpread);
         const float ry = random.Range(-ExplosionSpread, ExplosionSpread);
-        GameManager::Instance()->InstantiateExplosion({at.x + rx, at.y + ry, 0.0f},
-                                                      *Object().Parent());
+        GameManager::Instance(Runtime())->InstantiateExplosion({at.x + rx, at.y + ry, 0.0f},
+                                                               *Object().Parent());
         _deltaMove = 0.0f;
     }
     rt::Color& color = Object().Sprite()->color;
     color.a -= FadeSpeed * deltaTime;
     if (color.a <= 0.0f) {
         OwnerScene().Destroy(Object());
-        GameManager::Instance()->ClearStage();
+        GameManager::Instance(Runtime())->ClearStage();
     }
 }
 

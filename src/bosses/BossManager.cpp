@@ -13,8 +13,8 @@ void BossManager::Begin() {
 
 void BossManager::Tick() {
     if (Object().Position().y > GameManager::BorderY) return;
-    rt::SceneObject& boss =
-        OwnerScene().Instantiate(*_bossTemplate.root, GameManager::Instance()->SkyManager());
+    rt::SceneObject& boss = OwnerScene().Instantiate(
+        *_bossTemplate.root, GameManager::Instance(Runtime())->SkyManager());
     // The boss places itself only at its Begin, next frame: until then it waits out of
     // sight where its come-in starts, not drawn for a frame wherever its template sat.
     boss.SetPosition({0.0f, GameManager::BorderY + BossController::ComeInHeight, 0.0f});

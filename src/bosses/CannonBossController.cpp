@@ -23,7 +23,7 @@ bool CannonBossController::PhaseEnds(const PhaseAction& action,
         case PhaseAction::Kind::Pause:
             return !Wait(action.seconds);
         case PhaseAction::Kind::Warning:
-            return cannons[action.cannon]->Warn(_delta, Runtime().clock.DeltaTime());
+            return cannons[action.cannon]->Warn(Runtime(), _delta, Runtime().clock.DeltaTime());
         case PhaseAction::Kind::Fire:
             cannons[action.cannon]->Start();
             return true;

@@ -44,8 +44,9 @@ void PlasmaCannonBurst::InstantiatePreliminary(rt::SceneObject& boss) const {
     InstantiatePairBelow(boss, _plasmaCannonPreliminaryTemplate, PreliminaryOffset);
 }
 
-bool PlasmaCannonBurst::Warn(float& delta, float deltaTime) const {
-    return WarningEnds(delta, deltaTime, WarningTime, AudioManager::SoundEffect::PlasmaCannon);
+bool PlasmaCannonBurst::Warn(rt::Services& runtime, float& delta, float deltaTime) const {
+    return WarningEnds(runtime, delta, deltaTime, WarningTime,
+                       AudioManager::SoundEffect::PlasmaCannon);
 }
 
 void PlasmaCannonBurst::Start() {

@@ -31,7 +31,7 @@ public:
     void VisitBurst(rt::FieldVisitor& v);
 
     void InstantiatePreliminary(rt::SceneObject& boss) const override;
-    bool Warn(float& delta, float deltaTime) const override;
+    bool Warn(rt::Services& runtime, float& delta, float deltaTime) const override;
     /// Starts a burst whose first row comes with this frame's Progress.
     void Start() override;
     /// A row when the interval has passed, and the end of the burst after its last row.

@@ -10,7 +10,7 @@
 namespace game {
 
 void RingLaserController::Tick() {
-    GameManager::Instance()->CheckLocalBorder(Object().LocalPosition(), Object());
+    GameManager::Instance(Runtime())->CheckLocalBorder(Object().LocalPosition(), Object());
     const float deltaTime = Runtime().clock.DeltaTime();
     MoveAlong(Object(), degree, _speed, deltaTime);
     _speed = std::min(_speed + AddSpeed * deltaTime, MaxSpeed);

@@ -7,7 +7,7 @@
 namespace game {
 
 void WaveCannonController::Tick() {
-    GameManager::Instance()->CheckLocalBorder(Object().Position(), Object());
+    GameManager::Instance(Runtime())->CheckLocalBorder(Object().Position(), Object());
     Object().Translate({0.0f, -Speed * Runtime().clock.DeltaTime(), 0.0f});
 }
 

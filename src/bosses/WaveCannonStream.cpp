@@ -24,8 +24,9 @@ void WaveCannonStream::InstantiatePreliminary(rt::SceneObject& boss) const {
     InstantiatePairBelow(boss, _waveCannonPreliminaryTemplate, _offsets.preliminary);
 }
 
-bool WaveCannonStream::Warn(float& delta, float deltaTime) const {
-    return WarningEnds(delta, deltaTime, WarningTime, AudioManager::SoundEffect::WaveCannon);
+bool WaveCannonStream::Warn(rt::Services& runtime, float& delta, float deltaTime) const {
+    return WarningEnds(runtime, delta, deltaTime, WarningTime,
+                       AudioManager::SoundEffect::WaveCannon);
 }
 
 void WaveCannonStream::Start() {

@@ -42,7 +42,7 @@ public:
     void VisitStream(rt::FieldVisitor& v);
 
     void InstantiatePreliminary(rt::SceneObject& boss) const override;
-    bool Warn(float& delta, float deltaTime) const override;
+    bool Warn(rt::Services& runtime, float& delta, float deltaTime) const override;
     /// Starts a stream whose first pair comes with this frame's Progress.
     void Start() override;
     /// A pair when the interval has passed, and the end of the stream when its fire time

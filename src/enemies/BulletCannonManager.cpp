@@ -52,7 +52,7 @@ float BulletCannonManager::FireToPlayer() {
 void BulletCannonManager::Fire(float degree) {
     rt::SceneObject& bullet = OwnerScene().Instantiate(*_bulletCannonData->BulletTemplate().root);
     bullet.SetPosition(Object().Position());
-    bullet.SetParent(GameManager::Instance()->SkyManager());
+    bullet.SetParent(GameManager::Instance(Runtime())->SkyManager());
     bullet.GetBehaviour<BulletController>()->degree = degree;
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 void BulletController::Tick() {
-    GameManager::Instance()->CheckLocalBorder(Object().LocalPosition(), Object());
+    GameManager::Instance(Runtime())->CheckLocalBorder(Object().LocalPosition(), Object());
     MoveAlong(Object(), degree, Speed, Runtime().clock.DeltaTime());
 }
 

@@ -18,7 +18,7 @@ void Enemy4Controller::Begin() {
     EnemyController::Begin();
     _spriteChild = SpriteChild(Object());
     _degree = AngleOfPlayer(Object());
-    if (Object().Position().x - PlayerPosition().x < 0.0f) _invertRotate = 1.0f;
+    if (Object().Position().x - PlayerPosition(Runtime()).x < 0.0f) _invertRotate = 1.0f;
 }
 
 void Enemy4Controller::Tick() {
@@ -27,7 +27,8 @@ void Enemy4Controller::Tick() {
     switch (_moveStatus) {
         case MoveStatus::Attack:
             Move();
-            if (Object().Position().y - PlayerPosition().y < 0.0f) _moveStatus = MoveStatus::Rotate;
+            if (Object().Position().y - PlayerPosition(Runtime()).y < 0.0f)
+                _moveStatus = MoveStatus::Rotate;
             break;
         case MoveStatus::Rotate: {
             const float step = SpeedRotate * deltaTime;

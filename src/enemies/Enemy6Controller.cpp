@@ -23,7 +23,7 @@ std::span<const char* const> EnumNames(Enemy6Controller::MoveStatus) {
 void Enemy6Controller::Begin() {
     EnemyController::Begin();
     _degree = AngleOfPlayer(Object());
-    if (Object().Position().x - PlayerPosition().x < 0.0f) {
+    if (Object().Position().x - PlayerPosition(Runtime()).x < 0.0f) {
         _invertRotate = -1.0f;
     }
 }
@@ -33,7 +33,7 @@ void Enemy6Controller::Tick() {
     switch (_moveStatus) {
         case MoveStatus::Attack:
             Move();
-            if (Object().Position().y - PlayerPosition().y < AttackHeight) {
+            if (Object().Position().y - PlayerPosition(Runtime()).y < AttackHeight) {
                 _moveStatus = MoveStatus::Rotate;
             }
             break;

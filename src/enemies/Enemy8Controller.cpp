@@ -32,7 +32,7 @@ void Enemy8Controller::Tick() {
     switch (_moveStatus) {
         case MoveStatus::Attack:
             Move();
-            if (Object().Position().y - PlayerPosition().y < AttackHeight) {
+            if (Object().Position().y - PlayerPosition(Runtime()).y < AttackHeight) {
                 BulletCannonManager& gun = *GetBulletCannonManager();
                 const float aimed = gun.FireToPlayer();
                 gun.Fire(aimed + FanDegree);

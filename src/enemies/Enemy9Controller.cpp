@@ -37,7 +37,7 @@ void Enemy9Controller::Tick() {
                 GetBulletCannonManager()->FireToPlayer();
                 // The ship's column in the world, at the line on the far side of the middle;
                 // fixed now, so the cut does not follow the ship.
-                const rt::Vec3 target{PlayerPosition().x, -_invert * TurnY, 0.0f};
+                const rt::Vec3 target{PlayerPosition(Runtime()).x, -_invert * TurnY, 0.0f};
                 _turnDegree = AngleOf(Object(), target);
                 _moveStatus = MoveStatus::Turn;
             }

@@ -18,7 +18,7 @@ void EnemyController::Begin() {
 }
 
 void EnemyController::Tick() {
-    GameManager::Instance()->CheckLocalBorder(Object().LocalPosition(), Object());
+    GameManager::Instance(Runtime())->CheckLocalBorder(Object().LocalPosition(), Object());
 }
 
 void EnemyController::VisitFields(rt::FieldVisitor& v) {
@@ -35,7 +35,7 @@ bool EnemyController::Hit(int damge) {
     if (!HasBegun()) return false;
     _shield -= damge;
     if (_shield >= 0) return false;
-    GameManager& manager = *GameManager::Instance();
+    GameManager& manager = *GameManager::Instance(Runtime());
     manager.AddScore(_enemyData->Score());
     manager.InstantiateExplosion(Object().Position(), *Object().Parent());
     HitAfter();

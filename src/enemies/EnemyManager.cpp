@@ -47,7 +47,7 @@ void EnemyManager::Tick() {
         OwnerScene().Destroy(Object());
         return;
     }
-    rt::SceneObject* sky = GameManager::Instance()->SkyManager();
+    rt::SceneObject* sky = GameManager::Instance(Runtime())->SkyManager();
     if (Object().Parent() != sky) {
         if (Object().Position().y <= AttachLine()) Object().SetParent(sky);
         return;

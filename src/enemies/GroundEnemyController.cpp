@@ -46,7 +46,7 @@ bool GroundEnemyController::Hit(int damge) {
     if (Object().IsBeingRemoved()) return false;
     _shield -= damge;
     if (_shield >= 0) return false;
-    GameManager& manager = *GameManager::Instance();
+    GameManager& manager = *GameManager::Instance(Runtime());
     manager.AddScore(_enemyData->Score());
     const rt::Vec3 position = Object().Position();
     rt::SceneObject& ground = *Object().Parent();

@@ -18,14 +18,15 @@ void GroundManager::VisitFields(rt::FieldVisitor& v) {
 }
 
 void GroundManager::Begin() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(_musicNo);
-    if (StarManager* stars = StarManager::Instance()) stars->SetBrightness(_starBrightness);
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Play(_musicNo);
+    if (StarManager* stars = StarManager::Instance(Runtime()))
+        stars->SetBrightness(_starBrightness);
 }
 
 void GroundManager::Tick() {
     rt::SceneObject& ground = Object();
     // Set afresh each frame, so the shift follows the ship and never accumulates.
-    const float shipX = GameManager::Instance()->Player()->LocalPosition().x;
+    const float shipX = GameManager::Instance(Runtime())->Player()->LocalPosition().x;
     ground.SetLocalPosition({-(shipX * _widthRate), ground.LocalPosition().y, 0.0f});
     ground.Translate({0.0f, -_speed * Runtime().clock.DeltaTime(), 0.0f});
 
@@ -33,10 +34,10 @@ void GroundManager::Tick() {
     if (y <= RemoveLine) {
         OwnerScene().Destroy(*ground.Parent());
         // The stars shine over open space again.
-        if (StarManager* stars = StarManager::Instance()) stars->SetBrightness(1.0f);
+        if (StarManager* stars = StarManager::Instance(Runtime())) stars->SetBrightness(1.0f);
         return;
     }
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager* audio = AudioManager::Instance(Runtime());
     if (audio == nullptr) return;
     // Repeated every frame in its band: the audio manager takes only the first fade-out,
     // and the boss music only once the fade has ended.

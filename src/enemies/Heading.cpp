@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/GameManager.h"
+#include "runtime/scene/Scene.h"
 #include "runtime/scene/SceneObject.h"
 
 namespace game {
@@ -19,12 +20,12 @@ float AngleOf(const rt::SceneObject& object, rt::Vec3 worldPoint) {
     return std::atan2(seen.y, seen.x) * RadiansToDegrees;
 }
 
-rt::Vec3 PlayerPosition() {
-    return GameManager::Instance()->Player()->Position();
+rt::Vec3 PlayerPosition(rt::Services& runtime) {
+    return GameManager::Instance(runtime)->Player()->Position();
 }
 
 float AngleOfPlayer(const rt::SceneObject& object) {
-    return AngleOf(object, PlayerPosition());
+    return AngleOf(object, PlayerPosition(object.OwnerScene().Runtime()));
 }
 
 void MoveAlong(rt::SceneObject& object, float degree, float speed, float deltaTime) {

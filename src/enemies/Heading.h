@@ -8,8 +8,9 @@
 #include "runtime/core/Vec3.h"
 
 namespace rt {
+struct Services;
 class SceneObject;
-}
+}  // namespace rt
 
 namespace game {
 
@@ -17,8 +18,9 @@ namespace game {
 /// of a world point seen from `object`: the point is taken into the object's frame
 /// (its position, rotation and scale undone) before the angle is measured.
 float AngleOf(const rt::SceneObject& object, rt::Vec3 worldPoint);
-/// The ship's world position, against which the enemies aim and compare themselves.
-rt::Vec3 PlayerPosition();
+/// The ship's world position in the world of `runtime`, against which the enemies aim and
+/// compare themselves.
+rt::Vec3 PlayerPosition(rt::Services& runtime);
 /// The angle of the ship seen from `object`.
 float AngleOfPlayer(const rt::SceneObject& object);
 /// Moves `object` along its own axes by `speed` units a second along `degree`, for

@@ -19,12 +19,12 @@ namespace {
 // How far either pod of a dropped pair lands from the drop point.
 constexpr float PodSpread = 0.25f;
 
-int SelectedDifficultyIndex() {
-    return static_cast<int>(SelectManager::SelectedDifficulty());
+int SelectedDifficultyIndex(rt::Services& runtime) {
+    return static_cast<int>(SelectManager::SelectedDifficulty(runtime));
 }
 
-void PlaySound(AudioManager::SoundEffect effect) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(effect);
+void PlaySound(rt::Services& runtime, AudioManager::SoundEffect effect) {
+    if (AudioManager* audio = AudioManager::Instance(runtime)) audio->PlaySoundEffect(effect);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void GameManager::VisitFields(rt::FieldVisitor& v) {
 }
 
 void GameManager::Init() {
-    _instance = this;
+    Runtime().instances.Get<rt::Ref<GameManager>>() = this;
 }
 
 void GameManager::Begin() {
@@ -85,17 +85,18 @@ void GameManager::Begin() {
         _playerLefts[i] = &icon;
     }
 
-    _highScore = Runtime().records->GetInt(RecordKeyHighScores[SelectedDifficultyIndex()], 0);
+    _highScore =
+        Runtime().records->GetInt(RecordKeyHighScores[SelectedDifficultyIndex(Runtime())], 0);
     SetText(_highScoreText, FormatScore(_highScore));
 
-    _stage = SelectManager::SelectedStage() - 1;
+    _stage = SelectManager::SelectedStage(Runtime()) - 1;
     _fadePanel->FadeIn(FadeSpeed, nullptr);
 }
 
 void GameManager::Tick() {
     switch (_status) {
         case Status::Init:
-            PlaySound(AudioManager::SoundEffect::Go);
+            PlaySound(Runtime(), AudioManager::SoundEffect::Go);
             _player->SetPosition({0.0f, -0.5f - BorderY, 0.0f});
             _status = Status::NextStage;
             break;
@@ -175,7 +176,7 @@ void GameManager::AddScore(int score) {
 
 void GameManager::Save(int stage, int score, int highScore) {
     rt::RecordStore& records = *Runtime().records;
-    const int d = SelectedDifficultyIndex();
+    const int d = SelectedDifficultyIndex(Runtime());
     const int clearStage = records.GetInt(RecordKeyClearStages[d], 1);
     if (score == highScore) {
         records.SetInt(RecordKeyHighScores[d], score);
@@ -196,12 +197,12 @@ void GameManager::ShowPlayerLefts() {
 
 void GameManager::InstantiateExplosion(rt::Vec3 position, rt::SceneObject& parent) {
     PlaceClone(_explosionTemplate, position, parent);
-    PlaySound(AudioManager::SoundEffect::Explosion);
+    PlaySound(Runtime(), AudioManager::SoundEffect::Explosion);
 }
 
 void GameManager::InstantiateGroundExplosion(rt::Vec3 position, rt::SceneObject& parent) {
     PlaceClone(_groundExplosionTemplate, position, parent);
-    PlaySound(AudioManager::SoundEffect::GroundExplosion);
+    PlaySound(Runtime(), AudioManager::SoundEffect::GroundExplosion);
     ++_groundEnemyDestroyCount;
     if (_groundEnemyDestroyCount % 10 == 0) InstantiateItem(position);
 }
@@ -218,7 +219,7 @@ void GameManager::InstantiateItem(rt::Vec3 position) {
         return;
     }
     using Direction = ItemSlantShotController::ShotDirection;
-    const SelectManager::Difficulty d = SelectManager::SelectedDifficulty();
+    const SelectManager::Difficulty d = SelectManager::SelectedDifficulty(Runtime());
     std::array<Direction, 2> pair{};
     if (pc.ItemSlantShotBackLeft() && pc.ItemSlantShotBackRight()) {
         const bool frontFull = pc.ItemSlantShotFrontLeft() && pc.ItemSlantShotFrontRight();
@@ -252,16 +253,16 @@ void GameManager::DestroyPlayer() {
         _panelAnswer = PanelAnswer::None;
     }
     _status = Status::GameOver;
-    BannerAdManager::Instance().RequestBanner(BannerAdManager::Position::Bottom);
+    BannerAdManager::Instance(Runtime()).RequestBanner(BannerAdManager::Position::Bottom);
 }
 
 void GameManager::Continue() {
     if (!PanelWaiting()) return;
     _panelAnswer = PanelAnswer::Continue;
-    BannerAdManager::Instance().DestroyBanner();
+    BannerAdManager::Instance(Runtime()).DestroyBanner();
     // The video manager keeps the callback for the process and may run it again: it reaches
     // this controller through a handle, so it does nothing once the scene is gone.
-    VideoAdsManager::Instance().ShowRewardedVideo([self = rt::Ref<GameManager>(this)] {
+    VideoAdsManager::Instance(Runtime()).ShowRewardedVideo([self = rt::Ref<GameManager>(this)] {
         if (GameManager* manager = self.Get()) manager->Restart();
     });
 }
@@ -269,7 +270,7 @@ void GameManager::Continue() {
 void GameManager::ReturnTitle() {
     if (!PanelWaiting()) return;
     _panelAnswer = PanelAnswer::ReturnTitle;
-    BannerAdManager::Instance().DestroyBanner();
+    BannerAdManager::Instance(Runtime()).DestroyBanner();
     Save(_stage - 1, _score, _highScore);
     Runtime().clock.SetTimeScale(1.0f);
     OwnerScene().RequestLoad("TitleScene");

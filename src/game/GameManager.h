@@ -21,6 +21,7 @@
 
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/Ref.h"
+#include "runtime/scene/Services.h"
 #include "screens/FadePanelController.h"
 
 namespace game {
@@ -47,8 +48,11 @@ public:
     static constexpr std::array<const char*, 3> RecordKeyClearStages = {
         RecordKeyClearStageEasy, RecordKeyClearStageNormal, RecordKeyClearStageHard};
 
-    /// The controller whose Init ran last; null once its scene is gone.
-    static GameManager* Instance() { return _instance.Get(); }
+    /// The controller whose Init ran last in the world of `runtime`; null once its scene is
+    /// gone.
+    static GameManager* Instance(rt::Services& runtime) {
+        return runtime.instances.Get<rt::Ref<GameManager>>().Get();
+    }
 
     /// The ship (the scene object named "Player").
     rt::SceneObject* Player() const { return _player.Get(); }
@@ -113,8 +117,6 @@ private:
     static constexpr float FadeSpeed = 1.0f;
     static constexpr std::size_t StageCount = 8;
     static constexpr std::size_t BackCount = 2;
-
-    static inline rt::Ref<GameManager> _instance;
 
     /// Clones `source` at a world position and hangs it under `parent`, keeping that place;
     /// returns the clone.

@@ -105,7 +105,7 @@ void AutopilotSteering::Look(const rt::Scene& scene, float shipX, float shipY, f
     _centres.clear();
     // The sky holds everything airborne; a stage's ground holds its turrets and obstacles
     // as direct children.
-    const GameManager* game = GameManager::Instance();
+    const GameManager* game = GameManager::Instance(scene.Runtime());
     if (const rt::SceneObject* sky = game != nullptr ? game->SkyManager() : nullptr) {
         const float rate =
             sky->GetBehaviour<SkyManager>() != nullptr ? SkyManager::WidthRate : 0.0f;

@@ -8,13 +8,13 @@ namespace game {
 
 void ItemController::Tick() {
     if (Carried()) return;
-    GameManager::Instance()->CheckLocalBorder(Object().LocalPosition(), Object());
+    GameManager::Instance(Runtime())->CheckLocalBorder(Object().LocalPosition(), Object());
     Object().Translate({0.0f, -Speed * Runtime().clock.DeltaTime(), 0.0f});
 }
 
 bool ItemController::Carried() const {
     const rt::SceneObject* parent = Object().Parent();
-    return parent != nullptr && parent == GameManager::Instance()->Player();
+    return parent != nullptr && parent == GameManager::Instance(Runtime())->Player();
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void ItemSlantShotController::OnContact(rt::SceneObject& other) {
     const std::string_view tag = other.Tag();
     const bool core = tag == "BossCore";
     if (!core && !TakenWithPod(tag)) return;
-    GameManager& game = *GameManager::Instance();
+    GameManager& game = *GameManager::Instance(Runtime());
     game.InstantiateExplosion(Object().Position(), *game.SkyManager());
     if (!core) OwnerScene().Destroy(other);
     OwnerScene().Destroy(Object());

@@ -47,8 +47,8 @@ bool IsDamaging(std::string_view tag) {
            tag == "BossCore";
 }
 
-void PlaySound(AudioManager::SoundEffect effect) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(effect);
+void PlaySound(rt::Services& runtime, AudioManager::SoundEffect effect) {
+    if (AudioManager* audio = AudioManager::Instance(runtime)) audio->PlaySoundEffect(effect);
 }
 
 // Equal but for the last bits of precision, as a float read back from data may be.
@@ -106,23 +106,23 @@ void PlayerController::Tick() {
 
 void PlayerController::OnContact(rt::SceneObject& other) {
     const std::string_view tag = other.Tag();
-    if (!_invincible && !Invincible && IsDamaging(tag)) {
+    if (!_invincible && !SwitchesOf(Runtime()).invincible && IsDamaging(tag)) {
         Damage();
         return;
     }
     if (tag == "ItemRapidFire") {
-        PlaySound(AudioManager::SoundEffect::PowerUp);
+        PlaySound(Runtime(), AudioManager::SoundEffect::PowerUp);
         OwnerScene().Destroy(other);
         SetSprite(_playerRapidSprite);
         _shotInterval = ShotRapidInterval;
     } else if (tag == "ItemBooster") {
-        PlaySound(AudioManager::SoundEffect::PowerUp);
+        PlaySound(Runtime(), AudioManager::SoundEffect::PowerUp);
         if (PickUp(_itemBooster, other, BoosterOffset)) {
             _moveSpeed = MoveBoosterSpeed;
             StowBooster(other);
         }
     } else if (tag == "ItemSlantShot") {
-        PlaySound(AudioManager::SoundEffect::PowerUp);
+        PlaySound(Runtime(), AudioManager::SoundEffect::PowerUp);
         const ItemSlantShotController* pod = other.GetBehaviour<ItemSlantShotController>();
         if (pod == nullptr) return;
         const auto direction = static_cast<std::size_t>(pod->shotDirection);
@@ -158,12 +158,12 @@ void PlayerController::Play() {
 }
 
 void PlayerController::Shot() {
-    GameManager* game = GameManager::Instance();
+    GameManager* game = GameManager::Instance(Runtime());
     if (game == nullptr || !_shotTrigger) return;
     _shotDelta += Runtime().clock.DeltaTime();
     if (_shotDelta < _shotInterval) return;
 
-    PlaySound(AudioManager::SoundEffect::Shot);
+    PlaySound(Runtime(), AudioManager::SoundEffect::Shot);
     rt::SceneObject* sky = game->SkyManager();
     const rt::Vec3 nose = Object().Position();
     OwnerScene()
@@ -190,7 +190,7 @@ bool PlayerController::ItemRapidFire() const {
 }
 
 PlayerController::Pointer PlayerController::ReadPointer() {
-    if (Autopilot) {
+    if (SwitchesOf(Runtime()).autopilot) {
         return {false, true, false,
                 _autopilot.Finger(OwnerScene(), Object(), _moveSpeed, Runtime().clock.DeltaTime())};
     }
@@ -225,20 +225,20 @@ void PlayerController::StepWait() {
     _delta += Runtime().clock.DeltaTime();
     if (_delta >= WaitSeconds) {
         _delta = 0.0f;
-        GameManager::Instance()->DestroyPlayer();
+        GameManager::Instance(Runtime())->DestroyPlayer();
         _status = Status::InitAutoPlay;
     }
 }
 
 void PlayerController::StepInitAutoPlay() {
     if (Runtime().clock.TimeScale() > 0.0f) {
-        PlaySound(AudioManager::SoundEffect::Go);
+        PlaySound(Runtime(), AudioManager::SoundEffect::Go);
         _status = Status::AutoPlay;
     }
 }
 
 void PlayerController::Damage() {
-    GameManager& game = *GameManager::Instance();
+    GameManager& game = *GameManager::Instance(Runtime());
     rt::SceneObject& sky = *game.SkyManager();
     game.InstantiateExplosion(Object().Position(), sky);
     SetSprite(_playerNormalSprite);
@@ -268,7 +268,7 @@ void PlayerController::Damage() {
 bool PlayerController::PickUp(rt::ObjectRef& slot, rt::SceneObject& item, rt::Vec3 offset) {
     if (slot) {
         if (slot.Get() != &item) {
-            GameManager::Instance()->AddScore(SurplusItemScore);
+            GameManager::Instance(Runtime())->AddScore(SurplusItemScore);
             OwnerScene().Destroy(item);
         }
         return false;

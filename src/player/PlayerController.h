@@ -6,6 +6,7 @@
 #include "player/AutopilotSteering.h"
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/Ref.h"
+#include "runtime/scene/Services.h"
 
 namespace game {
 
@@ -20,12 +21,17 @@ class PlayerController final : public rt::GameBehaviour {
 public:
     enum class Status { InitAutoPlay, AutoPlay, Play, Wait };
 
-    /// When set, a built-in player holds the finger down and steers in every ship: the
-    /// application's autopilot option, for unattended runs.
-    static inline bool Autopilot = false;
-    /// When set, nothing the ship touches damages it: the application's invincible option,
-    /// for unattended runs. Items are still picked up.
-    static inline bool Invincible = false;
+    /// The application's say over every ship of a world, for unattended runs.
+    struct Switches {
+        /// A built-in player holds the finger down and steers (the autopilot option).
+        bool autopilot = false;
+        /// Nothing the ship touches damages it; items are still picked up (the invincible
+        /// option).
+        bool invincible = false;
+    };
+
+    /// The switches of the world of `runtime`, both off until set.
+    static Switches& SwitchesOf(rt::Services& runtime) { return runtime.instances.Get<Switches>(); }
 
     void Tick() override;
     /// A damaging contact while not invincible, or an item picked up.

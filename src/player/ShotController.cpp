@@ -39,7 +39,7 @@ std::optional<bool> HitByTag(std::string_view tag, rt::SceneObject& other) {
 }  // namespace
 
 void ShotController::Tick() {
-    GameManager::Instance()->CheckLocalBorder(Object().LocalPosition(), Object());
+    GameManager::Instance(Runtime())->CheckLocalBorder(Object().LocalPosition(), Object());
     Object().Translate({0.0f, Speed * Runtime().clock.DeltaTime(), 0.0f});
 }
 

@@ -25,7 +25,7 @@ void SlantShotController::Begin() {
 }
 
 void SlantShotController::Tick() {
-    GameManager::Instance()->CheckLocalBorder(Object().LocalPosition(), Object());
+    GameManager::Instance(Runtime())->CheckLocalBorder(Object().LocalPosition(), Object());
     MoveAlong(Object(), ShotDegrees[static_cast<std::size_t>(shotDirection)], Speed,
               Runtime().clock.DeltaTime());
 }

@@ -41,7 +41,7 @@ void AudioManager::VisitFields(rt::FieldVisitor& v) {
 }
 
 void AudioManager::Init() {
-    _instance = this;
+    Runtime().instances.Get<rt::Ref<AudioManager>>() = this;
     _soundEffectAudioSource = &AddSource(Object(), false);
     _introAudioSource = &AddSource(Object(), false);
     _loopAudioSource = &AddSource(Object(), true);

@@ -7,6 +7,7 @@
 #include "runtime/reflect/ClipRef.h"
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/Ref.h"
+#include "runtime/scene/Services.h"
 
 namespace rt {
 class AudioSource;
@@ -35,8 +36,10 @@ public:
         Tap
     };
 
-    /// The manager whose Init ran last: the current scene's.
-    static AudioManager* Instance() { return _instance.Get(); }
+    /// The manager whose Init ran last in the world of `runtime`: the current scene's.
+    static AudioManager* Instance(rt::Services& runtime) {
+        return runtime.instances.Get<rt::Ref<AudioManager>>().Get();
+    }
 
     void Init() override;
     void Tick() override;
@@ -56,8 +59,6 @@ public:
 
 private:
     static constexpr float FadeOutSpeed = 0.2f;
-
-    static inline rt::Ref<AudioManager> _instance;
 
     double AudioClock() const;
 

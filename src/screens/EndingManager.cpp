@@ -20,7 +20,7 @@ std::vector<std::string> EndingManager::ObjectProblems(const EndingManager& mana
 
 void EndingManager::Begin() {
     _fadePanel->FadeIn(FadeSpeed, nullptr);
-    AudioManager::Instance()->Play(EndingMusic);
+    AudioManager::Instance(Runtime())->Play(EndingMusic);
     _endCreditsPanelFrame = _endCreditsPanel->GetComponent<rt::RectFrame>();
     _endCreditsPanelFrame->position = {0.0f, CreditsStartY};
 }
@@ -33,7 +33,7 @@ void EndingManager::Tick() {
         return;
     }
     if (!_fadePanel->IsWait() || !Runtime().input.PointerPressed()) return;
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager* audio = AudioManager::Instance(Runtime());
     audio->FadeOut();
     audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
     rt::Scene& scene = OwnerScene();

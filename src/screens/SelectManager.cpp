@@ -43,9 +43,10 @@ void SelectManager::Begin() {
         _scores[d] = records.GetInt(GameManager::RecordKeyHighScores[d], 0);
         _clearStages[d] = records.GetInt(GameManager::RecordKeyClearStages[d], 1);
     }
-    ShowDifficulty(_selectedDifficulty);
-    ShowClearStages(_selectedStage, ClearStage(_selectedDifficulty));
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(SelectMusic);
+    const Selection& chosen = SelectionOf(Runtime());
+    ShowDifficulty(chosen.difficulty);
+    ShowClearStages(chosen.stage, ClearStage(chosen.difficulty));
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Play(SelectMusic);
     _fadePanel->FadeIn(FadeSpeed, nullptr);
 }
 
@@ -68,26 +69,28 @@ void SelectManager::SelectDifficulty(int difficultyValue) {
     // records; it does nothing.
     if (difficultyValue < 0 || difficultyValue >= DifficultyCount) return;
     const auto difficulty = static_cast<Difficulty>(difficultyValue);
-    if (difficulty == _selectedDifficulty) return;
+    Selection& chosen = SelectionOf(Runtime());
+    if (difficulty == chosen.difficulty) return;
     PlaySelect();
-    _selectedDifficulty = difficulty;
+    chosen.difficulty = difficulty;
     ShowDifficulty(difficulty);
-    _selectedStage = 1;
+    chosen.stage = 1;
     ShowClearStages(1, ClearStage(difficulty));
 }
 
 void SelectManager::SelectStage(int stage) {
     if (!_fadePanel->IsWait()) return;
-    if (stage == _selectedStage) return;
-    if (stage > ClearStage(_selectedDifficulty)) return;
+    Selection& chosen = SelectionOf(Runtime());
+    if (stage == chosen.stage) return;
+    if (stage > ClearStage(chosen.difficulty)) return;
     PlaySelect();
-    _selectedStage = stage;
-    ShowClearStages(stage, ClearStage(_selectedDifficulty));
+    chosen.stage = stage;
+    ShowClearStages(stage, ClearStage(chosen.difficulty));
 }
 
 void SelectManager::StartGame() {
     if (!_fadePanel->IsWait()) return;
-    if (AudioManager* audio = AudioManager::Instance()) {
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
         audio->FadeOut();
     }
@@ -150,7 +153,7 @@ std::vector<std::string> SelectManager::ObjectProblems(const SelectManager& mana
 }
 
 void SelectManager::PlaySelect() const {
-    if (AudioManager* audio = AudioManager::Instance()) {
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Select);
     }
 }

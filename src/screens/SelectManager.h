@@ -6,13 +6,15 @@
 
 #include "runtime/scene/GameBehaviour.h"
 #include "runtime/scene/Ref.h"
+#include "runtime/scene/Services.h"
 #include "screens/FadePanelController.h"
 
 namespace game {
 
 /// Runs the select screen, where the player picks a difficulty and a starting stage before
-/// the game scene starts. The choice is class-wide: it lives for the whole process, is never
-/// stored, is read by the game scene, and greets the player again on the next visit. The
+/// the game scene starts. The choice is the world's: it lives as long as the world (the
+/// whole process, for the game), is never stored, is read by the game scene, and greets the
+/// player again on the next visit. The
 /// screen shows the chosen difficulty's high score, colours the difficulty captions and the
 /// stage labels by chosen, open and locked (a stage opens once the one before it has been
 /// cleared on that difficulty), and shows the slant-shot pods that can drop on it, to its
@@ -25,12 +27,20 @@ public:
     /// The select theme, first in the select scene's clip arrays.
     static constexpr int SelectMusic = 0;
 
-    static Difficulty SelectedDifficulty() { return _selectedDifficulty; }
+    /// The choice of the world of `runtime`: Normal and stage 1 until a screen or the
+    /// command line changes it.
+    static Difficulty SelectedDifficulty(rt::Services& runtime) {
+        return SelectionOf(runtime).difficulty;
+    }
     /// 1-based.
-    static int SelectedStage() { return _selectedStage; }
+    static int SelectedStage(rt::Services& runtime) { return SelectionOf(runtime).stage; }
     /// For the command line and tests, which start a game without this screen.
-    static void SetSelectedDifficulty(Difficulty difficulty) { _selectedDifficulty = difficulty; }
-    static void SetSelectedStage(int stage) { _selectedStage = stage; }
+    static void SetSelectedDifficulty(rt::Services& runtime, Difficulty difficulty) {
+        SelectionOf(runtime).difficulty = difficulty;
+    }
+    static void SetSelectedStage(rt::Services& runtime, int stage) {
+        SelectionOf(runtime).stage = stage;
+    }
 
     void Begin() override;
     void VisitFields(rt::FieldVisitor& v) override;
@@ -60,8 +70,13 @@ private:
     static constexpr rt::Color OpenColor{106.0f / 255, 90.0f / 255, 254.0f / 255, 1.0f};
     static constexpr rt::Color LockedColor{60.0f / 255, 54.0f / 255, 109.0f / 255, 1.0f};
 
-    static inline Difficulty _selectedDifficulty = Difficulty::Normal;
-    static inline int _selectedStage = 1;
+    struct Selection {
+        Difficulty difficulty = Difficulty::Normal;
+        int stage = 1;
+    };
+    static Selection& SelectionOf(rt::Services& runtime) {
+        return runtime.instances.Get<Selection>();
+    }
 
     int ClearStage(Difficulty difficulty) const {
         return _clearStages[static_cast<std::size_t>(difficulty)];

@@ -6,7 +6,7 @@
 namespace game {
 
 void SkyManager::Tick() {
-    const float shipX = GameManager::Instance()->Player()->LocalPosition().x;
+    const float shipX = GameManager::Instance(Runtime())->Player()->LocalPosition().x;
     Object().SetLocalPosition({-(shipX * WidthRate), Object().LocalPosition().y, 0.0f});
 }
 

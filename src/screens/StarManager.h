@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "runtime/scene/Services.h"
 #include "screens/StarField.h"
 
 namespace game {
@@ -13,17 +14,16 @@ class StarManager final : public StarField {
 public:
     static constexpr std::array<float, Layers> Speeds = {3.5f, 3.0f, 2.5f};
 
-    /// The field whose Init ran last: the game scene's.
-    static StarManager* Instance() { return _instance.Get(); }
+    /// The field whose Init ran last in the world of `runtime`: the game scene's.
+    static StarManager* Instance(rt::Services& runtime) {
+        return runtime.instances.Get<rt::Ref<StarManager>>().Get();
+    }
 
-    void Init() override { _instance = this; }
+    void Init() override { Runtime().instances.Get<rt::Ref<StarManager>>() = this; }
 
 protected:
     std::span<const float, Layers> LayerSpeeds() const override { return Speeds; }
     float TileX(int layer, const rt::SceneObject& tile) const override;
-
-private:
-    static inline rt::Ref<StarManager> _instance;
 };
 
 }  // namespace game

@@ -9,13 +9,13 @@
 namespace game {
 
 void TitleManager::Init() {
-    BannerAdManager::Instance().Initialize();
-    VideoAdsManager::Instance();
+    BannerAdManager::Instance(Runtime()).Initialize();
+    VideoAdsManager::Instance(Runtime());
 }
 
 void TitleManager::Begin() {
-    BannerAdManager::Instance().RequestBanner(BannerAdManager::Position::Top);
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(TitleMusic);
+    BannerAdManager::Instance(Runtime()).RequestBanner(BannerAdManager::Position::Top);
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Play(TitleMusic);
     _fadePanel->FadeIn(FadeSpeed, nullptr);
 }
 
@@ -25,8 +25,8 @@ void TitleManager::VisitFields(rt::FieldVisitor& v) {
 
 void TitleManager::StartGame() {
     if (!_fadePanel->IsWait()) return;
-    BannerAdManager::Instance().DestroyBanner();
-    if (AudioManager* audio = AudioManager::Instance()) {
+    BannerAdManager::Instance(Runtime()).DestroyBanner();
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
         audio->FadeOut();
     }

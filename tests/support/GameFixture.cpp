@@ -4,75 +4,77 @@
 
 #include "game/GameRegistration.h"
 #include "runtime/audio/AudioClip.h"
-#include "runtime/audio/AudioSource.h"
 #include "runtime/data/JsonFieldWriter.h"
-#include "runtime/render/SpriteAnimation.h"
 #include "runtime/ui/Label.h"
-#include "runtime/ui/UiSystem.h"
 #include "screens/SelectManager.h"
 
 namespace gametest {
+namespace {
 
-GameFixture::GameFixture() {
-    saveDir = std::filesystem::temp_directory_path() /
-              ("gamecore-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(saveDir);
-    records = std::make_unique<rt::RecordStore>(saveDir, &services.events);
-    services.records = records.get();
-    services.events.SetRecording(true);
-    services.registry = &registry;
-    // The ship reads the finger through the camera.
-    services.camera = &camera;
-    rt::RegisterUiComponents(registry);
-    rt::RegisterAudioComponents(registry);
-    rt::RegisterRenderComponents(registry);
-    game::RegisterGame(registry);
-    loader = std::make_unique<rt::DataLoader>(
-        registry, services, STRATOBLAST_TEST_DIR "/unit/game/data",
-        [](const std::string& name) -> std::shared_ptr<const rt::AudioClip> {
-            // Music requests can be watched with clips named "Silent…"; no other clip exists.
-            if (name.starts_with("Silent")) return SilentClip();
-            throw std::runtime_error("no clip " + name);
-        });
+std::filesystem::path FreshSaveDir() {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("gamecore-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    return dir;
 }
 
-std::shared_ptr<const rt::AudioClip> GameFixture::SilentClip() {
+std::shared_ptr<const rt::AudioClip> Silence() {
     return std::make_shared<const rt::AudioClip>(
         std::vector<float>(2 * rt::AudioClip::SampleRate, 0.0f));
 }
 
+rt::WorldSettings SettingsFor(bool shipped) {
+    rt::WorldSettings settings;
+    settings.dataFolder =
+        shipped ? STRATOBLAST_TEST_DIR "/../data" : STRATOBLAST_TEST_DIR "/unit/game/data";
+    settings.registerGame = game::RegisterGame;
+    settings.registerHitTesters = game::RegisterGameHitTesters;
+    settings.clips = [shipped](const std::string& name) -> std::shared_ptr<const rt::AudioClip> {
+        // Music requests can be watched with clips named "Silent…"; no other clip exists.
+        if (shipped || name.starts_with("Silent")) return Silence();
+        throw std::runtime_error("no clip " + name);
+    };
+    return settings;
+}
+
+}  // namespace
+
+GameFixture::GameFixture(Data data, const rt::AdSettings& ads)
+    : saveDir(FreshSaveDir()), data(data), world(SettingsFor(data == Data::Shipped)) {
+    world.Open({saveDir, 0, ads});
+    records = services.records;
+    services.events.SetRecording(true);
+}
+
+std::shared_ptr<const rt::AudioClip> GameFixture::SilentClip() {
+    return Silence();
+}
+
+rt::WorldSettings GameFixture::WorldOver(const std::filesystem::path& folder) {
+    return {folder, game::RegisterGame, {}, [](const std::string&) { return Silence(); }};
+}
+
 GameFixture::~GameFixture() {
     scene.Clear();
-    records.reset();
     std::filesystem::remove_all(saveDir);
-    game::SelectManager::SetSelectedDifficulty(game::SelectManager::Difficulty::Normal);
-    game::SelectManager::SetSelectedStage(1);
 }
 
 void GameFixture::Load(int difficulty, int stage) {
-    LoadScene("Game", difficulty, stage);
-}
-
-void GameFixture::LoadShipped(int difficulty, int stage) {
-    loader = std::make_unique<rt::DataLoader>(registry, services, STRATOBLAST_TEST_DIR "/../data",
-                                              [](const std::string&) { return SilentClip(); });
-    LoadScene("GameScene", difficulty, stage);
+    LoadScene(data == Data::Shipped ? "GameScene" : "Game", difficulty, stage);
 }
 
 void GameFixture::LoadScene(const std::string& name, int difficulty, int stage) {
     game::SelectManager::SetSelectedDifficulty(
-        static_cast<game::SelectManager::Difficulty>(difficulty));
-    game::SelectManager::SetSelectedStage(stage);
-    loader->LoadScene(scene, name);
+        services, static_cast<game::SelectManager::Difficulty>(difficulty));
+    game::SelectManager::SetSelectedStage(services, stage);
+    world.LoadScene(name);
     manager = scene.Find("GameManager")->GetBehaviour<game::GameManager>();
 }
 
 void GameFixture::Frame(double dt) {
-    services.clock.Advance(dt);
-    scene.BeginStep();
-    scene.TickStep();
-    scene.RemovalStep();
+    world.Step(dt);
 }
 
 void GameFixture::Run(double seconds, double dt) {
@@ -97,8 +99,7 @@ std::string GameFixture::Text(const std::string& path) const {
 }
 
 rt::SceneObject& GameFixture::Spawn(const std::string& templateName, rt::Vec3 localPosition) {
-    rt::SceneObject& clone =
-        scene.Instantiate(loader->Template(templateName), &Object("SkyManager"));
+    rt::SceneObject& clone = scene.Instantiate(world.Template(templateName), &Object("SkyManager"));
     clone.SetLocalPosition(localPosition);
     return clone;
 }

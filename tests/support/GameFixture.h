@@ -2,9 +2,11 @@
 
 // The game scene in miniature, loaded from tests/unit/game/data: a ship, a sky layer, the
 // labels, the fade panel, the scene's audio manager and the controller with eight empty
-// stages. Frames run the scene's Begin, Tick and removal steps at a fixed frame time, and
-// the record store lives in a fresh folder of its own. Sound clips named "Silent…" are a
-// second of silence, so a test's own audio manager can be given music; no other clip exists.
+// stages; or the game's own scene from the shipped data. A frame is the game's frame, run
+// by the world at a fixed frame time on a headless 540 x 960 screen, and the record store
+// lives in a fresh folder of its own. In the test data, sound clips named "Silent…" are a
+// second of silence, so a test's own audio manager can be given music, and no other clip
+// exists; every shipped sound is silent.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +17,11 @@
 #include <vector>
 
 #include "game/GameManager.h"
-#include "runtime/data/DataLoader.h"
-#include "runtime/reflect/Registry.h"
+#include "runtime/ads/AdSettings.h"
 #include "runtime/render/Camera.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/RecordStore.h"
+#include "runtime/world/World.h"
 
 namespace rt {
 class AudioClip;
@@ -29,13 +31,16 @@ namespace gametest {
 
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture();
+    /// Where the scenes come from: tests/unit/game/data, or the game's own data.
+    enum class Data { Test, Shipped };
+
+    /// A world over `data` whose advert services are made from `ads` (none by default).
+    explicit GameFixture(Data data = Data::Test, const rt::AdSettings& ads = {});
     ~GameFixture() override;
 
-    /// Loads the scene under the selection (difficulty 0 Easy … 2 Hard, 1-based stage).
+    /// Loads the scene under the selection (difficulty 0 Easy … 2 Hard, 1-based stage): the
+    /// test data's "Game", or the shipped "GameScene".
     void Load(int difficulty = 1, int stage = 1);
-    /// Loads the game's own scene from the shipped data, every sound in it silent.
-    void LoadShipped(int difficulty = 1, int stage = 1);
     /// One frame of `dt` seconds of raw time.
     void Frame(double dt = 1.0 / 60.0);
     /// Frames until `seconds` of raw time have passed.
@@ -57,15 +62,18 @@ protected:
     void StoreRecord(const std::string& key, int value);
 
     static std::shared_ptr<const rt::AudioClip> SilentClip();
+    /// A world of the game over the data folder `folder`, every clip silent: for data that
+    /// is only loaded, never played.
+    static rt::WorldSettings WorldOver(const std::filesystem::path& folder);
     void LoadScene(const std::string& name, int difficulty, int stage);
 
     std::filesystem::path saveDir;
-    rt::Registry registry;
-    rt::Services services;
-    rt::Camera camera;
-    std::unique_ptr<rt::RecordStore> records;
-    std::unique_ptr<rt::DataLoader> loader;
-    rt::Scene scene{services};
+    Data data;
+    rt::World world;
+    rt::Services& services = world.Runtime();
+    rt::Scene& scene = world.CurrentScene();
+    const rt::Camera& camera = *services.camera;
+    rt::RecordStore* records = nullptr;
     game::GameManager* manager = nullptr;
 };
 

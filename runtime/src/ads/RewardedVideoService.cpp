@@ -28,6 +28,10 @@ void RewardedVideoService::AddListener(VideoListener* listener) {
     }
 }
 
+void RewardedVideoService::RemoveListener(VideoListener* listener) {
+    std::erase(_listeners, listener);
+}
+
 void RewardedVideoService::Show(const std::string& placementId) {
     if (_events) _events->Add({{"type", "video"}, {"op", "show"}});
     if (!IsReady(placementId)) {

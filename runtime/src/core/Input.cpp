@@ -4,7 +4,7 @@
 
 namespace rt {
 
-void Input::BeginFrame() {
+void Input::EndFrame() {
     _pressed = false;
     _released = false;
     _keys.clear();

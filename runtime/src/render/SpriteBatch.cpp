@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runtime/render/PixelImage.h"
+
 namespace rt {
 
 void SpriteBatch::Clear() {
@@ -32,6 +34,8 @@ void SpriteBatch::AddRect(Vec2 topLeft, Vec2 size, const SpriteAtlas::Region& bl
 }
 
 void SpriteBatch::Push(const Vec2 (&corners)[4], const TexelRect& texels, Color color) {
+    // Wholly clear (a faded-in fade panel): every device would blend it into nothing.
+    if (PixelImage::ToByte(color.a) == 0) return;
     const int first = static_cast<int>(_vertices.size());
     _vertices.push_back({corners[0], {texels.left, texels.top}, color});
     _vertices.push_back({corners[1], {texels.right, texels.top}, color});

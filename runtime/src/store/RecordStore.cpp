@@ -170,18 +170,18 @@ void RecordStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const 
     sqlite3_finalize(statement);
 }
 
-std::filesystem::path RecordStore::DefaultFolder() {
+std::filesystem::path RecordStore::DefaultFolder(std::string_view application) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     // The XDG rules ignore a relative value.
     if (dataHome && std::filesystem::path(dataHome).is_absolute()) {
-        return std::filesystem::path(dataHome) / "stratoblast";
+        return std::filesystem::path(dataHome) / application;
     }
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* user = getpwuid(getuid());
         home = user ? user->pw_dir : ".";
     }
-    return std::filesystem::path(home) / ".local" / "share" / "stratoblast";
+    return std::filesystem::path(home) / ".local" / "share" / application;
 }
 
 RecordStore::RecordStore(const std::filesystem::path& folder, EventLog* events)

@@ -39,12 +39,8 @@ protected:
         services.ads = &ads;
         AdsInitializer().OnLoad(services);
     }
-    ~AdManagersTest() override {
-        BannerAdManager::ResetInstanceForTests();
-        VideoAdsManager::ResetInstanceForTests();
-        rt::Services none;
-        AdsInitializer().OnLoad(none);
-    }
+    // The managers go before the services they were handed.
+    ~AdManagersTest() override { services.instances.Clear(); }
 
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.25f) {
@@ -72,9 +68,10 @@ protected:
 using Lines = std::vector<std::string>;
 
 TEST_F(AdManagersTest, IdentifiersComeFromTheAdvertSettings) {
-    EXPECT_EQ(BannerAdManager::AppId(), "house-pub-1111222233334444~5555666677");
-    EXPECT_EQ(BannerAdManager::AdUnitId(), "house-pub-1111222233334444/8888999900");
-    EXPECT_EQ(VideoAdsManager::GameId(), "1234567");
+    EXPECT_EQ(BannerAdManager::Instance(services).AppId(), "house-pub-1111222233334444~5555666677");
+    EXPECT_EQ(BannerAdManager::Instance(services).AdUnitId(),
+              "house-pub-1111222233334444/8888999900");
+    EXPECT_EQ(VideoAdsManager::Instance(services).GameId(), "1234567");
     EXPECT_EQ(VideoAdsManager::RewardedVideoPlacementId, "rewardedVideo");
     EXPECT_EQ(EnumNames(Position::Top)[static_cast<int>(Position::Bottom)], std::string("Bottom"));
 }
@@ -83,15 +80,15 @@ TEST_F(AdManagersTest, TheFirstReadOfTheVideoManagerSetsTheServiceUp) {
     Run(2.0f);
     EXPECT_EQ(ads.video->GetPlacementState("rewardedVideo"), rt::PlacementState::NotAvailable);
 
-    VideoAdsManager& manager = VideoAdsManager::Instance();
-    EXPECT_EQ(&VideoAdsManager::Instance(), &manager);
+    VideoAdsManager& manager = VideoAdsManager::Instance(services);
+    EXPECT_EQ(&VideoAdsManager::Instance(services), &manager);
     Run(1.0f);
     EXPECT_TRUE(ads.video->IsReady("rewardedVideo"));
 }
 
 TEST_F(AdManagersTest, ABannerIsMadeForTheUnitAtItsEdgeAndShowsOnceLoaded) {
-    BannerAdManager::Instance().Initialize();
-    BannerAdManager::Instance().RequestBanner(Position::Top);
+    BannerAdManager::Instance(services).Initialize();
+    BannerAdManager::Instance(services).RequestBanner(Position::Top);
     ASSERT_EQ(ads.houseBanner->Banners().size(), 1u);
     const rt::HouseBannerView& banner = *ads.houseBanner->Banners().front();
     EXPECT_EQ(banner.Position(), rt::BannerPosition::Top);
@@ -105,7 +102,7 @@ TEST_F(AdManagersTest, ABannerIsMadeForTheUnitAtItsEdgeAndShowsOnceLoaded) {
 }
 
 TEST_F(AdManagersTest, ASecondRequestReplacesTheBannerAndDestroyTakesItDownOnce) {
-    BannerAdManager& manager = BannerAdManager::Instance();
+    BannerAdManager& manager = BannerAdManager::Instance(services);
     manager.RequestBanner(Position::Top);
     manager.RequestBanner(Position::Bottom);
     ASSERT_EQ(ads.houseBanner->Banners().size(), 1u);
@@ -120,12 +117,12 @@ TEST_F(AdManagersTest, ASecondRequestReplacesTheBannerAndDestroyTakesItDownOnce)
 }
 
 TEST_F(AdManagersTest, DestroyWithoutABannerDoesNothing) {
-    BannerAdManager::Instance().DestroyBanner();
+    BannerAdManager::Instance(services).DestroyBanner();
     EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(AdManagersTest, WithNoVideoReadyTheCallbackRunsBeforeTheCallReturns) {
-    VideoAdsManager& manager = VideoAdsManager::Instance();
+    VideoAdsManager& manager = VideoAdsManager::Instance(services);
     Run(0.5f);
     int runs = 0;
     manager.ShowRewardedVideo([&] { ++runs; });
@@ -143,7 +140,7 @@ TEST_F(AdManagersTest, AReadyVideoRunsTheCallbackOnceWhenItEndsWhateverTheOutcom
     };
     for (const Case& c : {Case{false, "Finished"}, Case{true, "Skipped"}}) {
         SCOPED_TRACE(c.result);
-        VideoAdsManager& manager = VideoAdsManager::Instance();
+        VideoAdsManager& manager = VideoAdsManager::Instance(services);
         Run(1.0f);
         TakeEvents();
         int runs = 0;
@@ -161,7 +158,7 @@ TEST_F(AdManagersTest, AReadyVideoRunsTheCallbackOnceWhenItEndsWhateverTheOutcom
 }
 
 TEST_F(AdManagersTest, FinishNotificationsRunTheLastCallbackForTheGamesPlacementOnly) {
-    VideoAdsManager& manager = VideoAdsManager::Instance();
+    VideoAdsManager& manager = VideoAdsManager::Instance(services);
     std::vector<std::string> runs;
     manager.ShowRewardedVideo([&] { runs.push_back("first"); });
     manager.ShowRewardedVideo([&] { runs.push_back("second"); });
@@ -176,7 +173,7 @@ TEST_F(AdManagersTest, FinishNotificationsRunTheLastCallbackForTheGamesPlacement
 }
 
 TEST_F(AdManagersTest, ACallbackMayAskForAnotherVideo) {
-    VideoAdsManager& manager = VideoAdsManager::Instance();
+    VideoAdsManager& manager = VideoAdsManager::Instance(services);
     std::vector<std::string> runs;
     manager.ShowRewardedVideo([&] {
         runs.push_back("outer");
@@ -187,17 +184,14 @@ TEST_F(AdManagersTest, ACallbackMayAskForAnotherVideo) {
 
 // A scene tested on its own has no advert services: no banner, and every continue at once.
 TEST(AdManagersWithoutServicesTest, BannersDoNothingAndVideosAreNeverReady) {
-    BannerAdManager::ResetInstanceForTests();
-    VideoAdsManager::ResetInstanceForTests();
-    EXPECT_EQ(AdsInitializer::Services(), nullptr);
-    BannerAdManager::Instance().RequestBanner(Position::Bottom);
-    BannerAdManager::Instance().DestroyBanner();
+    rt::Services services;
+    EXPECT_EQ(AdsInitializer::Services(services), nullptr);
+    BannerAdManager::Instance(services).RequestBanner(Position::Bottom);
+    BannerAdManager::Instance(services).DestroyBanner();
     int runs = 0;
-    VideoAdsManager::Instance().ShowRewardedVideo([&] { ++runs; });
+    VideoAdsManager::Instance(services).ShowRewardedVideo([&] { ++runs; });
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(BannerAdManager::AdUnitId(), "");
-    BannerAdManager::ResetInstanceForTests();
-    VideoAdsManager::ResetInstanceForTests();
+    EXPECT_EQ(BannerAdManager::Instance(services).AdUnitId(), "");
 }
 
 }  // namespace

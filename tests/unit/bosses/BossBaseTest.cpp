@@ -259,7 +259,7 @@ TEST_F(BossBaseTest, HitsCountFromTheComeInOnAndTheOneThatReachesZeroDestroys) {
 
 TEST_F(BossBaseTest, ADestroyedBossScoresOnceDropsItsPartsAndFadesOutAmidExplosionsIntoTheClear) {
     game::AudioManager& audio =
-        *scene.Instantiate(loader->Template("GroundTestAudio")).GetBehaviour<game::AudioManager>();
+        *scene.Instantiate(world.Template("GroundTestAudio")).GetBehaviour<game::AudioManager>();
     audio.Play(0);
     game::BossController& boss = Boss();
     rt::ObjectRef object = &boss.Object();
@@ -369,8 +369,7 @@ TEST_F(BossBaseTest, ShieldsGoStrictlyInTheirOrderSharingOneLifeThatDoesNotCarry
 }
 
 TEST_F(BossBaseTest, BadBossMarkerAndShieldTemplatesAreRefusedWithTheirFileAndPointer) {
-    rt::DataLoader bad(registry, services, STRATOBLAST_TEST_DIR "/unit/bosses/bossbaddata",
-                       [](const std::string&) { return nullptr; });
+    rt::World bad{WorldOver(STRATOBLAST_TEST_DIR "/unit/bosses/bossbaddata")};
     struct Case {
         const char* name;
         const char* file;

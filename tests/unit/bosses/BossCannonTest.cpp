@@ -436,8 +436,7 @@ TEST_F(BossCannonTest, ADestroyedBossFiresNoFurtherAndTakesOnlyItsOwnChildren) {
 }
 
 TEST_F(BossCannonTest, ABossWhoseWeaponTemplatesCannotServeIsRefusedAtLoad) {
-    rt::DataLoader bad(registry, services, STRATOBLAST_TEST_DIR "/unit/bosses/cannonbaddata",
-                       [](const std::string&) { return nullptr; });
+    rt::World bad{WorldOver(STRATOBLAST_TEST_DIR "/unit/bosses/cannonbaddata")};
     const struct {
         const char* boss;
         const char* kind;
@@ -483,7 +482,7 @@ TEST_F(BossCannonTest, ABossWhoseWeaponTemplatesCannotServeIsRefusedAtLoad) {
     }
     // The good templates of the test scene load.
     for (const char* boss : {"BossKindsBBoss2", "BossKindsBBoss4", "BossKindsBBoss8"}) {
-        EXPECT_NO_THROW(loader->Template(boss)) << boss;
+        EXPECT_NO_THROW(world.Template(boss)) << boss;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "GameFixture.h"
 #include "bosses/BossController.h"
+#include "player/PlayerController.h"
 #include "runtime/scene/Scene.h"
 
 namespace gametest {
@@ -21,8 +22,12 @@ constexpr float MarkerHeight = 523.5f;
 
 class BossFight : public GameFixture, public ::testing::WithParamInterface<int> {
 protected:
+    BossFight() : GameFixture(Data::Shipped) {}
+
+    // The fight runs its contacts: the ship takes no damage, so no game over cuts it short.
     void SetUp() override {
-        LoadShipped(1, GetParam());
+        game::PlayerController::SwitchesOf(services).invincible = true;
+        Load(1, GetParam());
         Frame();
         Frame();
     }

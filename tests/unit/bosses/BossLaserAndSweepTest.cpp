@@ -296,8 +296,7 @@ TEST_F(BossLaserAndSweepTest, WithTheClockStoppedOnlyAPauseOfNoTimeStillEnds) {
 }
 
 TEST_F(BossLaserAndSweepTest, ALaserBossIsRefusedWithoutALaserTemplate) {
-    rt::DataLoader bad(registry, services, STRATOBLAST_TEST_DIR "/unit/bosses/bossbaddata",
-                       [](const std::string&) { return nullptr; });
+    rt::World bad{WorldOver(STRATOBLAST_TEST_DIR "/unit/bosses/bossbaddata")};
     struct Case {
         const char* file;
         const char* message;

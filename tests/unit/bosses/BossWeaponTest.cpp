@@ -38,7 +38,7 @@ protected:
     }
 
     rt::SceneObject& Segment(rt::SceneObject& boss, rt::Vec3 localPosition) {
-        rt::SceneObject& segment = scene.Instantiate(loader->Template("WeaponWaveCannon"), &boss);
+        rt::SceneObject& segment = scene.Instantiate(world.Template("WeaponWaveCannon"), &boss);
         segment.SetLocalPosition(localPosition);
         return segment;
     }

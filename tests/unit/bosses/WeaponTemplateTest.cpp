@@ -15,7 +15,6 @@
 #include "bosses/WeaponTemplates.h"
 #include "enemies/BulletCannonData.h"
 #include "runtime/data/DataError.h"
-#include "runtime/render/AnimationSystem.h"
 
 namespace gametest {
 namespace {
@@ -26,13 +25,12 @@ using ::testing::IsEmpty;
 
 class WeaponTemplateTest : public GameFixture {
 protected:
-    rt::TemplateRef Ref(rt::DataLoader& from, const std::string& name) {
+    rt::TemplateRef Ref(rt::World& from, const std::string& name) {
         return {name, &from.Template(name)};
     }
-    rt::TemplateRef Ref(const std::string& name) { return Ref(*loader, name); }
+    rt::TemplateRef Ref(const std::string& name) { return Ref(world, name); }
 
-    rt::DataLoader shipped{registry, services, STRATOBLAST_TEST_DIR "/../data",
-                           [](const std::string&) { return SilentClip(); }};
+    rt::World shipped{WorldOver(STRATOBLAST_TEST_DIR "/../data")};
 };
 
 TEST_F(WeaponTemplateTest, AFieldNamingNoTemplateOrTheWrongWeaponIsReported) {
@@ -64,8 +62,7 @@ TEST_F(WeaponTemplateTest, APreliminaryMustCarryTheExplosionControllerAndAnEndin
 }
 
 TEST_F(WeaponTemplateTest, APlasmaPieceWithoutASpriteIsRefusedAtLoad) {
-    rt::DataLoader bad(registry, services, STRATOBLAST_TEST_DIR "/unit/bosses/weaponbaddata",
-                       [](const std::string&) { return nullptr; });
+    rt::World bad{WorldOver(STRATOBLAST_TEST_DIR "/unit/bosses/weaponbaddata")};
     try {
         bad.Template("WeaponBarePlasma");
         FAIL() << "loaded";
@@ -112,12 +109,10 @@ TEST_F(WeaponTemplateTest, TheGamesPreliminariesRemoveThemselvesWhenTheirWarning
         SCOPED_TRACE(c.name);
         EXPECT_THAT(game::CheckPreliminaryTemplate(Ref(shipped, c.name), "f"), IsEmpty());
         rt::ObjectRef warning = &scene.Instantiate(shipped.Template(c.name), &Object("SkyManager"));
-        rt::AnimationSystem animations;
         const int frames = static_cast<int>(std::ceil(c.seconds / Step));
         for (int frame = 1; frame <= frames; ++frame) {
             EXPECT_TRUE(warning) << "gone after " << frame - 1 << " frames";
-            animations.Step(scene, Step);
-            scene.RemovalStep();
+            Frame(Step);
         }
         EXPECT_FALSE(warning);
     }

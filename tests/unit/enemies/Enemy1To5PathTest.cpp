@@ -375,7 +375,7 @@ TEST_F(Enemy1To5PathTest, Enemy5TakesTheSideBordersFirstThenTheHalf) {
 }
 
 TEST_F(Enemy1To5PathTest, TheTurningKindsAreRefusedWithoutADrawnChildSprite) {
-    const rt::BehaviourClass& kind = *registry.Find("Enemy3Controller");
+    const rt::BehaviourClass& kind = *services.registry->Find("Enemy3Controller");
     rt::SceneObject& bare = scene.CreateObject("Bare");
     const game::Enemy3Controller& enemy = bare.AddBehaviour<game::Enemy3Controller>();
     const auto spriteProblem = testing::HasSubstr("child \"Sprite\"");

@@ -15,8 +15,7 @@ using ::testing::HasSubstr;
 class EnemyBadDataTest : public GameFixture {};
 
 TEST_F(EnemyBadDataTest, EachFaultIsNamedWithItsFileAndPointer) {
-    rt::DataLoader bad(registry, services, STRATOBLAST_TEST_DIR "/unit/enemies/baddata",
-                       [](const std::string&) { return nullptr; });
+    rt::World bad{WorldOver(STRATOBLAST_TEST_DIR "/unit/enemies/baddata")};
     struct Case {
         const char* name;
         std::function<void()> load;

@@ -31,7 +31,7 @@ protected:
 
     // A spawner of a test template riding on the carrier, at a world position.
     rt::SceneObject& Spawner(const std::string& name, rt::Vec3 position) {
-        rt::SceneObject& spawner = scene.Instantiate(loader->Template(name), carrier);
+        rt::SceneObject& spawner = scene.Instantiate(world.Template(name), carrier);
         spawner.SetPosition(position);
         return spawner;
     }

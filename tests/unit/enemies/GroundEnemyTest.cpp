@@ -37,7 +37,7 @@ protected:
 
     // A turret of a test template riding on the carrier, at a world position.
     game::GroundEnemyController& Turret(const std::string& name, rt::Vec3 position) {
-        rt::SceneObject& turret = scene.Instantiate(loader->Template(name), carrier);
+        rt::SceneObject& turret = scene.Instantiate(world.Template(name), carrier);
         turret.SetPosition(position);
         return *turret.GetBehaviour<game::GroundEnemyController>();
     }

@@ -33,15 +33,15 @@ protected:
         Frame();
         // Music 0 (the stage's) and 1 (the boss's) are silent loops; this manager's Init
         // makes it the scene's.
-        audio = scene.Instantiate(loader->Template("GroundTestAudio"))
-                    .GetBehaviour<game::AudioManager>();
+        audio =
+            scene.Instantiate(world.Template("GroundTestAudio")).GetBehaviour<game::AudioManager>();
         services.events.TakeAll();
     }
 
     // Clones the test stage at the top level with its ground at world y `groundY`; the
     // ground begins in the next frame.
     void Stage(float groundY) {
-        stage = &scene.Instantiate(loader->Template("GroundTestStage"));
+        stage = &scene.Instantiate(world.Template("GroundTestStage"));
         ground = stage->FindChild("Ground");
         ground->SetLocalPosition({0.0f, groundY, 0.0f});
     }
@@ -189,7 +189,7 @@ TEST_F(GroundTest, TheEndOfTheStripTakesWhatRidesTheGroundButNotAnAttachedWave) 
     constexpr float StartY = game::GroundManager::RemoveLine + 2 * Scroll;
     Stage(StartY);
     const auto place = [this](const char* name, float worldY) {
-        rt::SceneObject& o = scene.Instantiate(loader->Template(name), ground);
+        rt::SceneObject& o = scene.Instantiate(world.Template(name), ground);
         o.SetPosition({0.0f, worldY, 0.0f});
         return rt::ObjectRef(&o);
     };

@@ -5,7 +5,6 @@
 
 #include "GameFixture.h"
 #include "game/ExplosionController.h"
-#include "runtime/render/AnimationSystem.h"
 #include "runtime/scene/Scene.h"
 
 namespace gametest {
@@ -48,15 +47,10 @@ TEST_F(ExplosionTest, TheAnimationsEndRemovesTheBurst) {
 }
 
 TEST_F(ExplosionTest, TheGamesExplosionBurnsOutAndRemovesItself) {
-    rt::DataLoader shipped(registry, services, STRATOBLAST_TEST_DIR "/../data",
-                           [](const std::string&) { return nullptr; });
+    rt::World shipped{WorldOver(STRATOBLAST_TEST_DIR "/../data")};
     rt::ObjectRef burst = &scene.Instantiate(shipped.Template("Explosion"), &Object("SkyManager"));
-    rt::AnimationSystem animations;
     int frames = 0;
-    for (; burst && frames < 600; ++frames) {
-        animations.Step(scene, 1.0f / 60.0f);
-        scene.RemovalStep();
-    }
+    for (; burst && frames < 600; ++frames) Frame();
     EXPECT_FALSE(burst);
     EXPECT_GT(frames, 1);
 }

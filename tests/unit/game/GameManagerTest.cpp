@@ -19,7 +19,7 @@ class GameManagerTest : public GameFixture {};
 
 TEST_F(GameManagerTest, PlacesTheShipOnTheFirstFrameAndAnnouncesStageOneOnTheSecond) {
     Load();
-    EXPECT_EQ(game::GameManager::Instance(), manager);
+    EXPECT_EQ(game::GameManager::Instance(services), manager);
     Frame();
     EXPECT_EQ(Object("Player").Position(), (rt::Vec3{0.0f, -8.0f, 0.0f}));
     EXPECT_THAT(TakeSounds(), ElementsAre("Go"));
@@ -144,9 +144,9 @@ TEST_F(GameManagerTest, ClearingTheEighthStageFadesOutToTheEnding) {
     EXPECT_EQ(Fields()["_stage"], 8);
     EXPECT_EQ(Clones("Stage8").size(), 1u);
     Run(0.9);
-    EXPECT_EQ(scene.PendingLoad(), "");
+    EXPECT_EQ(scene.Name(), "Game");
     Run(0.2);
-    EXPECT_EQ(scene.PendingLoad(), "EndingScene");
+    EXPECT_EQ(scene.Name(), "EndingScene");
 }
 
 TEST_F(GameManagerTest, TheBorderTestKeepsWhatLiesOnTheBorder) {

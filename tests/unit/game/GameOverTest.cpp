@@ -19,6 +19,8 @@ constexpr double kStep = 1.0 / 16.0;
 
 class GameOverTest : public ItemsFixture {
 protected:
+    using ItemsFixture::ItemsFixture;
+
     void StartPlay(int stage = 1) {
         LoadItems(1, stage);
         Run(6.5, kStep);
@@ -48,18 +50,18 @@ TEST_F(GameOverTest, TheLastLifeFreezesTheGameBehindThePanelOneSecondAfterTheHit
     manager->DestroyPlayer();
     EXPECT_THAT(Icons(), ElementsAre(false, false));
     HitShip();
-    for (int i = 0; i < 15; ++i) AdFrame(kStep);
+    for (int i = 0; i < 15; ++i) Frame(kStep);
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(TimeScale(), 1.0f);
     EXPECT_THAT(TakeAdEvents(), IsEmpty());
-    AdFrame(kStep);
+    Frame(kStep);
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(TimeScale(), 0.0f);
     EXPECT_EQ(Fields()["_status"], "GameOver");
     EXPECT_EQ(Fields()["_players"], 0);
     EXPECT_THAT(TakeAdEvents(), ElementsAre("banner request Bottom"));
     const rt::Vec3 waiting = Ship().Position();
-    for (int i = 0; i < 32; ++i) AdFrame(kStep);
+    for (int i = 0; i < 32; ++i) Frame(kStep);
     EXPECT_EQ(ShipStatus(), "InitAutoPlay");
     EXPECT_EQ(Ship().Position(), waiting);
     EXPECT_EQ(waiting.y, -8.0f);
@@ -71,7 +73,7 @@ TEST_F(GameOverTest, ContinueWithNoVideoReadyRestartsAtOnceWithThreeLives) {
     manager->DestroyPlayer();
     manager->DestroyPlayer();
     HitShip();
-    for (int i = 0; i < 16; ++i) AdFrame(kStep);
+    for (int i = 0; i < 16; ++i) Frame(kStep);
     ASSERT_EQ(Fields()["_players"], 0);
     Press("ContinueButton");
     EXPECT_THAT(TakeAdEvents(), Contains("banner destroy"));
@@ -82,7 +84,7 @@ TEST_F(GameOverTest, ContinueWithNoVideoReadyRestartsAtOnceWithThreeLives) {
     EXPECT_EQ(Fields()["_status"], "StartGame");
     EXPECT_EQ(Fields()["_score"], 700);
     TakeSounds();
-    AdFrame(kStep);
+    Frame(kStep);
     EXPECT_EQ(ShipStatus(), "AutoPlay");
     EXPECT_THAT(TakeSounds(), Contains("Go"));
     Run(5.0, kStep);
@@ -92,8 +94,8 @@ TEST_F(GameOverTest, ContinueWithNoVideoReadyRestartsAtOnceWithThreeLives) {
 
 TEST_F(GameOverTest, AReadyVideoHoldsThePanelUntilItEndsAndRestartsOnce) {
     StartPlay();
-    game::VideoAdsManager::Instance();
-    for (int i = 0; i < 24; ++i) AdFrame(kStep);  // the house video becomes ready
+    game::VideoAdsManager::Instance(services);
+    for (int i = 0; i < 24; ++i) Frame(kStep);  // the house video becomes ready
     LoseLastLife();
     Press("ContinueButton");
     Press("ContinueButton");
@@ -101,7 +103,7 @@ TEST_F(GameOverTest, AReadyVideoHoldsThePanelUntilItEndsAndRestartsOnce) {
     EXPECT_THAT(TakeAdEvents(), ElementsAre("banner destroy", "video show"));
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(TimeScale(), 0.0f);
-    for (int i = 0; i < 56; ++i) AdFrame(kStep);  // the three-second video
+    for (int i = 0; i < 56; ++i) Frame(kStep);  // the three-second video
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(Fields()["_players"], 3);
     EXPECT_EQ(TimeScale(), 1.0f);
@@ -109,8 +111,8 @@ TEST_F(GameOverTest, AReadyVideoHoldsThePanelUntilItEndsAndRestartsOnce) {
 
     // A late second finish of the same video gives nothing more.
     manager->DestroyPlayer();
-    game::VideoAdsManager::Instance().OnVideoAdsDidFinish("rewardedVideo",
-                                                          rt::ShowResult::Finished);
+    game::VideoAdsManager::Instance(services).OnVideoAdsDidFinish("rewardedVideo",
+                                                                  rt::ShowResult::Finished);
     EXPECT_EQ(Fields()["_players"], 2);
 }
 
@@ -148,15 +150,20 @@ TEST_F(GameOverTest, AContinueAfterAClearedStageStillStartsTheNextStage) {
         EXPECT_EQ(Fields()["_status"], "GameOver");
         Press("ContinueButton");
         // Through the video when the house service has one ready by now.
-        for (int i = 0; i < 112; ++i) AdFrame(kStep);
+        for (int i = 0; i < 112; ++i) Frame(kStep);
         EXPECT_EQ(Fields()["_stage"], 2);
         EXPECT_EQ(Text("Canvas/Stage"), "STAGE 2");
         EXPECT_EQ(Clones("Stage2").size(), 1u);
     }
 }
 
-TEST_F(GameOverTest, TheShippedSceneDropsItsItemsAndItsPanelButtonsAnswer) {
-    LoadShipped();
+class ShippedGameOverTest : public GameOverTest {
+protected:
+    ShippedGameOverTest() : GameOverTest(Data::Shipped) {}
+};
+
+TEST_F(ShippedGameOverTest, TheShippedSceneDropsItsItemsAndItsPanelButtonsAnswer) {
+    Load();
     Frame();
     DestroyTurrets(10);
     ASSERT_EQ(Drifting().size(), 1u);

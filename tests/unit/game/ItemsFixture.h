@@ -3,7 +3,8 @@
 // The miniature game scene with a real ship and the three item templates, and the house
 // advert services handed to fresh advert managers as the application does, so that the
 // game-over panel's banner and video can be watched in the event log. The video service
-// has a video ready one second after the managers are made.
+// has a video ready one second after the managers are made; the world moves the services
+// on by each frame's real time.
 
 #include <string>
 #include <vector>
@@ -23,21 +24,16 @@ class ItemsFixture : public GameFixture {
 protected:
     using Direction = game::ItemSlantShotController::ShotDirection;
 
-    ItemsFixture() {
+    explicit ItemsFixture(Data data = Data::Test) : GameFixture(data, HouseAds()) {
+        game::AdsInitializer().OnLoad(services);
+    }
+
+    static rt::AdSettings HouseAds() {
         rt::AdSettings settings;
         settings.service = rt::AdSettings::Service::House;
         settings.video = {"1234567", "rewardedVideo"};
         settings.house = {0.5f, 1.0f, 3.0f, 1.5f};
-        ads = rt::AdServices::Create(settings, &services.events);
-        ads.banner->SetScreenSize(720, 1280);
-        services.ads = &ads;
-        game::AdsInitializer().OnLoad(services);
-    }
-    ~ItemsFixture() override {
-        game::BannerAdManager::ResetInstanceForTests();
-        game::VideoAdsManager::ResetInstanceForTests();
-        rt::Services none;
-        game::AdsInitializer().OnLoad(none);
+        return settings;
     }
 
     void LoadItems(int difficulty = 1, int stage = 1) { LoadScene("ItemsGame", difficulty, stage); }
@@ -48,13 +44,6 @@ protected:
     }
     std::string ShipStatus() const { return rt::WriteFields(Player())["_status"]; }
     rt::SceneObject& Sky() const { return Object("SkyManager"); }
-
-    /// Frames of the advert services too, as the application updates them.
-    void AdFrame(double dt = 1.0 / 16.0) {
-        ads.banner->Update(static_cast<float>(dt));
-        ads.video->Update(static_cast<float>(dt));
-        Frame(dt);
-    }
 
     /// `count` destroyed turrets, each with its ground explosion at (x, 2) in the sky layer.
     void DestroyTurrets(int count, float x = 1.0f) {
@@ -90,7 +79,7 @@ protected:
         return lines;
     }
 
-    rt::AdServices ads;
+    rt::AdServices& ads = *services.ads;
 };
 
 }  // namespace gametest

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "runtime/audio/ClipLibrary.h"
+#include "game/GameRegistration.h"
 #include "runtime/data/DataError.h"
 
 namespace gametest {
@@ -21,7 +21,7 @@ class SceneCheckTest : public GameFixture {};
 
 TEST_F(SceneCheckTest, AMissingShipSkyStageOrBackgroundIsRefusedAtLoad) {
     try {
-        loader->LoadScene(scene, "Broken");
+        world.LoadScene("Broken");
         FAIL() << "the scene loaded";
     } catch (const rt::DataError& error) {
         std::vector<std::string> messages;
@@ -38,13 +38,13 @@ TEST_F(SceneCheckTest, AMissingShipSkyStageOrBackgroundIsRefusedAtLoad) {
 }
 
 TEST_F(SceneCheckTest, TheGamesOwnSceneAndTheTestSceneAreAccepted) {
-    EXPECT_NO_THROW(loader->LoadScene(scene, "Game"));
+    EXPECT_NO_THROW(world.LoadScene("Game"));
     // The shipped scene names its sounds, so its check decodes them like the game does.
-    rt::ClipLibrary clips(STRATOBLAST_TEST_DIR "/../assets/sounds");
-    rt::DataLoader shipped(registry, services, STRATOBLAST_TEST_DIR "/../data",
-                           [&clips](const std::string& name) { return clips.Load(name); });
-    const std::vector<rt::DataProblem> problems = shipped.CheckAll();
-    for (const rt::DataProblem& problem : problems) ADD_FAILURE() << problem.ToString();
+    rt::WorldSettings game;
+    game.dataFolder = STRATOBLAST_TEST_DIR "/../data";
+    game.registerGame = game::RegisterGame;
+    rt::World shipped(game);
+    for (const std::string& problem : shipped.CheckData()) ADD_FAILURE() << problem;
 }
 
 TEST_F(SceneCheckTest, TheShippedDataRefusesToLeaveOutWhatTheGameFollowsWithoutLooking) {
@@ -78,13 +78,11 @@ TEST_F(SceneCheckTest, TheShippedDataRefusesToLeaveOutWhatTheGameFollowsWithoutL
         std::ofstream(file) << text.replace(at, std::string(c.from).size(), c.to);
     }
     // The two scenes reach every edited file between them.
-    rt::DataLoader copy(registry, services, root / "data",
-                        [](const std::string&) { return SilentClip(); });
+    rt::World copy(WorldOver(root / "data"));
     std::vector<rt::DataProblem> problems;
     for (const char* name : {"GameScene", "TitleScene"}) {
-        rt::Scene checked(services, rt::Scene::Role::TemplateStore);
         try {
-            copy.LoadScene(checked, name);
+            copy.LoadScene(name);
             ADD_FAILURE() << name << " loaded";
         } catch (const rt::DataError& error) {
             problems.insert(problems.end(), error.problems.begin(), error.problems.end());

@@ -78,43 +78,40 @@ TEST_F(ScoreAndRecordsTest, ClearingStageTwoOnHardWritesItWhenStageThreeStarts) 
                                                                 {"HighScoreHard", 5000}}));
 }
 
-TEST_F(ScoreAndRecordsTest, SaveFollowsTheRecordRule) {
-    const struct {
-        const char* what;
-        int storedClear;  // 0: absent
-        int stage, score, highScore;
-        std::map<std::string, int, std::less<>> written;  // empty: no flush
-    } cases[] = {
-        {"holding the high score writes it and flushes", 0, 0, 0, 0, {{"HighScoreEasy", 0}}},
-        {"a tie is written again", 3, 2, 900, 900, {{"HighScoreEasy", 900}}},
-        {"below the high score and no new stage: nothing", 3, 3, 10, 900, {}},
-        {"below the high score, a new stage: the stage only",
-         3,
-         4,
-         10,
-         900,
-         {{"ClearStageEasy", 4}}},
-        {"both", 0, 5, 900, 900, {{"HighScoreEasy", 900}, {"ClearStageEasy", 5}}},
-        {"stage 1 against an absent key counts as cleared", 0, 1, 10, 900, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Load(0);
-        std::map<std::string, int, std::less<>> expected = c.written;
-        if (c.storedClear > 0) StoreRecord("ClearStageEasy", c.storedClear);
-        const auto before = Saved();
-        services.events.TakeAll();
-        manager->Save(c.stage, c.score, c.highScore);
-        EXPECT_EQ(TookSave(), !c.written.empty());
-        for (const auto& [key, value] : before) expected.try_emplace(key, value);
-        EXPECT_EQ(Saved(), expected);
-        scene.Clear();
-        records.reset();
-        std::filesystem::remove_all(saveDir);
-        records = std::make_unique<rt::RecordStore>(saveDir, &services.events);
-        services.records = records.get();
-    }
+struct SaveCase {
+    const char* what;
+    int storedClear;  // 0: absent
+    int stage, score, highScore;
+    std::map<std::string, int, std::less<>> written;  // empty: no flush
+};
+
+const SaveCase SaveCases[] = {
+    {"holding the high score writes it and flushes", 0, 0, 0, 0, {{"HighScoreEasy", 0}}},
+    {"a tie is written again", 3, 2, 900, 900, {{"HighScoreEasy", 900}}},
+    {"below the high score and no new stage: nothing", 3, 3, 10, 900, {}},
+    {"below the high score, a new stage: the stage only", 3, 4, 10, 900, {{"ClearStageEasy", 4}}},
+    {"both", 0, 5, 900, 900, {{"HighScoreEasy", 900}, {"ClearStageEasy", 5}}},
+    {"stage 1 against an absent key counts as cleared", 0, 1, 10, 900, {}},
+};
+
+// Each case on a store of its own.
+class SaveRule : public ScoreAndRecordsTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveRule, SaveFollowsTheRecordRule) {
+    const SaveCase& c = GetParam();
+    SCOPED_TRACE(c.what);
+    Load(0);
+    std::map<std::string, int, std::less<>> expected = c.written;
+    if (c.storedClear > 0) StoreRecord("ClearStageEasy", c.storedClear);
+    const auto before = Saved();
+    services.events.TakeAll();
+    manager->Save(c.stage, c.score, c.highScore);
+    EXPECT_EQ(TookSave(), !c.written.empty());
+    for (const auto& [key, value] : before) expected.try_emplace(key, value);
+    EXPECT_EQ(Saved(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveRule, ::testing::ValuesIn(SaveCases));
 
 TEST_F(ScoreAndRecordsTest, TwoIconsShowTheSpareLives) {
     Load();

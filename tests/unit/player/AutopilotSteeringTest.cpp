@@ -17,14 +17,10 @@ class AutopilotSteeringTest : public ShipFixture {
 protected:
     void SetUp() override {
         ShipFixture::SetUp();
-        game::PlayerController::Autopilot = true;
+        game::PlayerController::SwitchesOf(services).autopilot = true;
         EnterPlay();
         // The first steering frame brings the ship from its entry into the move range.
         Step();
-    }
-    void TearDown() override {
-        game::PlayerController::Autopilot = false;
-        ShipFixture::TearDown();
     }
 
     float DistanceTo(const rt::SceneObject& object) const {
@@ -53,9 +49,14 @@ TEST_F(AutopilotSteeringTest, KeepsClearOfABulletFlyingStraightAtTheShip) {
 }
 
 TEST_F(AutopilotSteeringTest, LinesUpUnderATargetAndGoesForAnItem) {
-    rt::SceneObject& enemy = Spawn("TestEnemy", {2.0f, 4.0f, 0.0f});
-    for (int frame = 0; frame < 120; ++frame) Step();
-    EXPECT_NEAR(Ship().Position().x, enemy.Position().x, 0.2f);
+    // Under the target the ship's shots find it, so it may not last the two seconds.
+    rt::ObjectRef enemy = &Spawn("TestEnemy", {2.0f, 4.0f, 0.0f});
+    float gap = 0.0f;
+    for (int frame = 0; frame < 120 && enemy; ++frame) {
+        gap = std::abs(Ship().Position().x - enemy->Position().x);
+        Step();
+    }
+    EXPECT_LT(gap, 0.2f);
 
     rt::SceneObject& booster = Spawn("ShipBooster", {-1.0f, -3.0f, 0.0f});
     const float before = DistanceTo(booster);

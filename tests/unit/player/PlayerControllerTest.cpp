@@ -66,14 +66,13 @@ protected:
         ship->SetPosition({1.0f, 3.0f, 0.0f});
         player = &ship->AddBehaviour<PlayerController>();
     }
-    ~PlayerControllerTest() override { PlayerController::Autopilot = false; }
 
     void Step() {
         services.clock.Advance(Frame);
         scene.BeginStep();
         scene.TickStep();
         scene.RemovalStep();
-        services.input.BeginFrame();
+        services.input.EndFrame();
     }
     void Steps(int count) {
         for (int i = 0; i < count; ++i) Step();

@@ -27,8 +27,10 @@ protected:
 TEST_F(ShipContactTest, ItemsAttachAtTheirSlotsAndSurplusOnesGiveAHundredEachWithPowerUp) {
     EnterPlay();
     Ship().SetPosition({1.0f, -1.0f, 0.0f});
+    // Put on the ship, the booster is picked up by the frame's contacts.
     rt::SceneObject& booster = Spawn("ShipBooster", {0.0f, 3.0f, 0.0f});
-    Player().OnContact(booster);
+    booster.SetPosition(Ship().Position());
+    Frame();
     EXPECT_EQ(booster.Parent(), &Ship());
     EXPECT_EQ(booster.Position(), (rt::Vec3{1.0f, -1.375f, 0.0f}));
     EXPECT_EQ(ShipFields()["_moveSpeed"], 1.5f);
@@ -169,13 +171,13 @@ TEST_F(ShipContactTest, EveryDamagingTagCostsALifeUnlessTheShipIsMadeInvincible)
         SCOPED_TRACE(tag);
         rt::SceneObject& other = Spawn("ShipBooster", {});
         other.SetTag(tag);
-        game::PlayerController::Invincible = true;
+        game::PlayerController::SwitchesOf(services).invincible = true;
         Player().OnContact(other);
         EXPECT_NE(Status(), "Wait");
         EXPECT_TRUE(Clones("Explosion").empty());
         EXPECT_FALSE(other.IsBeingRemoved());
 
-        game::PlayerController::Invincible = false;
+        game::PlayerController::SwitchesOf(services).invincible = false;
         Player().OnContact(other);
         EXPECT_EQ(Status(), "Wait");
         // The handler leaves the other object alone.
@@ -186,7 +188,7 @@ TEST_F(ShipContactTest, EveryDamagingTagCostsALifeUnlessTheShipIsMadeInvincible)
         Frame();
     }
     // Under the option items are still picked up.
-    game::PlayerController::Invincible = true;
+    game::PlayerController::SwitchesOf(services).invincible = true;
     Player().OnContact(Spawn("ShipRapidFire", {}));
     EXPECT_TRUE(Player().ItemRapidFire());
 }

@@ -16,8 +16,15 @@ namespace gametest {
 
 class ShipFixture : public GameFixture {
 protected:
-    void SetUp() override { LoadScene("ShipGame", 1, 1); }
-    void TearDown() override { game::PlayerController::Invincible = false; }
+    explicit ShipFixture(Data data = Data::Test) : GameFixture(data) {}
+
+    void SetUp() override {
+        if (data == Data::Test) {
+            LoadScene("ShipGame", 1, 1);
+        } else {
+            Load();
+        }
+    }
 
     rt::SceneObject& Ship() const { return Object("Player"); }
     game::PlayerController& Player() const {
@@ -27,10 +34,7 @@ protected:
     std::string Status() const { return ShipFields()["_status"]; }
 
     /// One frame, after which the pointer's pressed and released flags are spent.
-    void Step() {
-        Frame();
-        services.input.BeginFrame();
-    }
+    void Step() { Frame(); }
     /// Flies the first entry until steering has taken over, the finger up.
     void EnterPlay() {
         while (Status() != "Play") Step();

@@ -13,7 +13,6 @@
 #include "enemies/EnemyController.h"
 #include "player/ShotController.h"
 #include "player/SlantShotController.h"
-#include "runtime/render/AnimationSystem.h"
 
 namespace gametest {
 namespace {
@@ -23,6 +22,8 @@ using Direction = SlantShotController::ShotDirection;
 
 class ShipShotTest : public ShipFixture {
 protected:
+    using ShipFixture::ShipFixture;
+
     // The frames, counted from the press, in which a volley was fired.
     std::vector<int> VolleyFrames(int frames) {
         std::vector<int> volleys;
@@ -206,7 +207,7 @@ TEST_F(ShipShotTest, ShotsFlyOnThroughItemsBulletsAndTheShip) {
 // to its corner, a spark burns out by itself, and rapid fire shows on the ship's sprite.
 class ShippedShipTest : public ShipShotTest {
 protected:
-    void SetUp() override { LoadShipped(); }
+    ShippedShipTest() : ShipShotTest(Data::Shipped) {}
 };
 
 TEST_F(ShippedShipTest, TheGamesShotsFireAndSparkAndRapidFireShowsOnTheShip) {
@@ -229,11 +230,7 @@ TEST_F(ShippedShipTest, TheGamesShotsFireAndSparkAndRapidFireShowsOnTheShip) {
     rock.SetTag("Obstacle");
     shot.GetBehaviour<game::ShotController>()->OnContact(rock);
     rt::ObjectRef spark = Clones("ShotExplosion").at(0);
-    rt::AnimationSystem animations;
-    for (int frames = 0; spark && frames < 120; ++frames) {
-        animations.Step(scene, 1.0f / 60.0f);
-        scene.RemovalStep();
-    }
+    for (int frames = 0; spark && frames < 120; ++frames) Frame();
     EXPECT_FALSE(spark);
 
     Player().OnContact(Spawn("ItemRapidFire", {0.0f, 3.0f, 0.0f}));

@@ -56,14 +56,14 @@ TEST_F(AudioManagerTest, InitMakesThreeSilentSourcesAndTakesOverTheInstance) {
         EXPECT_FALSE(sources[i]->IsPlaying()) << i;
         EXPECT_EQ(sources[i]->AttachedMixer(), &mixer) << i;
     }
-    EXPECT_EQ(AudioManager::Instance(), manager);
+    EXPECT_EQ(AudioManager::Instance(services), manager);
     EXPECT_EQ(Status(), "Stop");
 
     auto& later = scene.CreateObject("Later").AddBehaviour<AudioManager>();
-    EXPECT_EQ(AudioManager::Instance(), &later);
+    EXPECT_EQ(AudioManager::Instance(services), &later);
     scene.Destroy(later.Object());
     Frame();
-    EXPECT_EQ(AudioManager::Instance(), nullptr);
+    EXPECT_EQ(AudioManager::Instance(services), nullptr);
 }
 
 TEST_F(AudioManagerTest, LoopFollowsTheIntroOnTheExactAudioFrame) {

@@ -21,14 +21,10 @@ protected:
 
     /// One frame; `tap` puts a finger down in it and lifts it in the next frame.
     void Frame(bool tap = false) {
-        services.input.BeginFrame();
         if (_fingerDown) services.input.FingerUp(0, {270.0f, 480.0f});
         _fingerDown = tap;
         if (tap) services.input.FingerDown(0, {270.0f, 480.0f});
-        services.clock.Advance(Dt);
-        scene.BeginStep();
-        scene.TickStep();
-        scene.RemovalStep();
+        world.Step(Dt);
     }
 
     void Run(double seconds) {
@@ -103,11 +99,12 @@ TEST_F(EndingManagerTest, ATapAfterTheScrollFadesMusicAndScreenOutOnceAndReturns
     Run(1.0);
     Frame(true);
     EXPECT_TRUE(TakeEvents().empty());
-    EXPECT_EQ(scene.PendingLoad(), "");
+    EXPECT_EQ(scene.Name(), "EndingScene");
+    // Once the fade is opaque the title replaces the scene and starts its music; nothing
+    // else happened.
     Run(2.5);
-    EXPECT_EQ(scene.PendingLoad(), "TitleScene");
-    EXPECT_EQ(fade->color.a, 1.0f);
-    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(scene.Name(), "TitleScene");
+    EXPECT_EQ(TakeEvents(), (Lines{"scene TitleScene", "music play 0"}));
 }
 
 }  // namespace

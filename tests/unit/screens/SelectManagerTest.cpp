@@ -5,6 +5,7 @@
 
 #include "ShippedScreenFixture.h"
 #include "game/GameManager.h"
+#include "runtime/store/RecordStore.h"
 #include "runtime/ui/Label.h"
 #include "screens/SelectManager.h"
 
@@ -21,11 +22,6 @@ constexpr rt::Color Locked{60.0f / 255, 54.0f / 255, 109.0f / 255, 1.0f};
 // where a finger would press them, from the layout of the scene data.
 class SelectManagerTest : public ShippedScreenFixture {
 protected:
-    SelectManagerTest() {
-        game::SelectManager::SetSelectedDifficulty(Difficulty::Normal);
-        game::SelectManager::SetSelectedStage(1);
-    }
-
     static rt::Vec2 OnDifficulty(Difficulty d) {
         return {100.0f + 170.0f * static_cast<float>(d), 360.0f};
     }
@@ -36,8 +32,8 @@ protected:
     static constexpr rt::Vec2 OnStart{270.0f, 860.0f};
 
     void Record(const char* key, int value) {
-        records->SetInt(key, value);
-        records->Save();
+        services.records->SetInt(key, value);
+        services.records->Save();
     }
     /// Loads the screen and waits out its fade-in.
     void OpenScreen() {
@@ -104,7 +100,7 @@ TEST_F(SelectManagerTest, EachDifficultyShowsItsRecordsCaptionAndPods) {
     for (const Case& c : cases) {
         Tap(OnDifficulty(c.difficulty));
         EXPECT_EQ(TakeEvents(), Lines{"sound Select"});
-        EXPECT_EQ(game::SelectManager::SelectedDifficulty(), c.difficulty);
+        EXPECT_EQ(game::SelectManager::SelectedDifficulty(services), c.difficulty);
         EXPECT_EQ(HighScore(), c.highScore);
         EXPECT_EQ(Captions(), c.captions);
         EXPECT_EQ(Stages(), c.stages);
@@ -119,10 +115,10 @@ TEST_F(SelectManagerTest, SwitchingDifficultyGoesBackToStageOne) {
     Tap(OnDifficulty(Difficulty::Easy));
     Tap(OnStage(4));
     EXPECT_EQ(TakeEvents(), (Lines{"sound Select", "sound Select"}));
-    EXPECT_EQ(game::SelectManager::SelectedStage(), 4);
+    EXPECT_EQ(game::SelectManager::SelectedStage(services), 4);
     EXPECT_EQ(Stages(), "OOOHLLLL");
     Tap(OnDifficulty(Difficulty::Hard));
-    EXPECT_EQ(game::SelectManager::SelectedStage(), 1);
+    EXPECT_EQ(game::SelectManager::SelectedStage(services), 1);
     EXPECT_EQ(Stages(), "HOOOOOLL");
 }
 
@@ -135,8 +131,8 @@ TEST_F(SelectManagerTest, TheChosenDifficultyOrStageAndLockedStagesDoNothing) {
          {OnDifficulty(Difficulty::Normal), OnStage(2), OnStage(3), OnStage(8)}) {
         Tap(press);
         EXPECT_EQ(TakeEvents(), Lines{}) << press.x << "," << press.y;
-        EXPECT_EQ(game::SelectManager::SelectedDifficulty(), Difficulty::Normal);
-        EXPECT_EQ(game::SelectManager::SelectedStage(), 2);
+        EXPECT_EQ(game::SelectManager::SelectedDifficulty(services), Difficulty::Normal);
+        EXPECT_EQ(game::SelectManager::SelectedStage(services), 2);
         EXPECT_EQ(Stages(), "OHLLLLLL");
     }
 }
@@ -154,19 +150,19 @@ TEST_F(SelectManagerTest, ButtonsDuringTheFadesDoNothing) {
     Run(0.8);
     // The select music started with the screen; the buttons did nothing.
     EXPECT_EQ(TakeEvents(), Lines{"music play 0"});
-    EXPECT_EQ(game::SelectManager::SelectedDifficulty(), Difficulty::Normal);
-    EXPECT_TRUE(scene.PendingLoad().empty());
+    EXPECT_EQ(game::SelectManager::SelectedDifficulty(services), Difficulty::Normal);
+    EXPECT_EQ(scene.Name(), "SelectScene");
 
     Run(0.3);
     Tap(OnStart);
     EXPECT_EQ(TakeEvents(), (Lines{"sound Tap", "music fadeOut"}));
     pressAll();
     EXPECT_EQ(TakeEvents(), Lines{});
-    EXPECT_EQ(game::SelectManager::SelectedDifficulty(), Difficulty::Normal);
+    EXPECT_EQ(game::SelectManager::SelectedDifficulty(services), Difficulty::Normal);
     Run(0.8);
-    EXPECT_TRUE(scene.PendingLoad().empty());
+    EXPECT_EQ(scene.Name(), "SelectScene");
     Run(0.2);
-    EXPECT_EQ(scene.PendingLoad(), "GameScene");
+    EXPECT_EQ(scene.Name(), "GameScene");
 }
 
 TEST_F(SelectManagerTest, OpeningTheScreenAgainShowsTheLastChoice) {
@@ -186,7 +182,7 @@ TEST_F(SelectManagerTest, ADifficultyOutsideTheThreeIsIgnored) {
     auto& manager = *scene.Find("SelectManager")->GetBehaviour<game::SelectManager>();
     for (int value : {-1, 3, 1000}) manager.SelectDifficulty(value);
     EXPECT_EQ(TakeEvents(), Lines{});
-    EXPECT_EQ(game::SelectManager::SelectedDifficulty(), Difficulty::Normal);
+    EXPECT_EQ(game::SelectManager::SelectedDifficulty(services), Difficulty::Normal);
 }
 
 TEST_F(SelectManagerTest, AStageLabelThatIsNotItsNumberIsRefused) {

@@ -2,50 +2,49 @@
 
 #include <nlohmann/json.hpp>
 
-namespace screenstest {
+#include "game/GameRegistration.h"
+#include "runtime/audio/AudioClip.h"
 
-ShippedScreenFixture::ShippedScreenFixture()
-    : saveDir(std::filesystem::temp_directory_path() /
-              (std::string("stratoblast-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-      loader(registry, services, STRATOBLAST_TEST_DIR "/../data", [](const std::string&) {
-          return std::make_shared<const rt::AudioClip>(
-              std::vector<float>(2 * rt::AudioClip::SampleRate, 0.0f));
-      }) {
-    std::filesystem::remove_all(saveDir);
-    records = std::make_unique<rt::RecordStore>(saveDir);
-    services.records = records.get();
+namespace screenstest {
+namespace {
+
+std::filesystem::path FreshSaveDir() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (std::string("stratoblast-") + test->test_suite_name() + "-" + test->name());
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+rt::WorldSettings ShippedGame() {
+    return {STRATOBLAST_TEST_DIR "/../data", game::RegisterGame, game::RegisterGameHitTesters,
+            [](const std::string&) {
+                return std::make_shared<const rt::AudioClip>(
+                    std::vector<float>(2 * rt::AudioClip::SampleRate, 0.0f));
+            }};
+}
+
+}  // namespace
+
+ShippedScreenFixture::ShippedScreenFixture(const rt::AdSettings& ads)
+    : saveDir(FreshSaveDir()), world(ShippedGame()) {
+    world.Open({saveDir, 0, ads});
     services.events.SetRecording(true);
-    services.registry = &registry;
-    services.mixer = &mixer;
-    services.platform = &platform;
-    rt::RegisterUiComponents(registry);
-    rt::RegisterAudioComponents(registry);
-    rt::RegisterRenderComponents(registry);
-    game::RegisterGame(registry);
-    game::RegisterGameHitTesters(ui.HitTesters());
 }
 
 ShippedScreenFixture::~ShippedScreenFixture() {
     scene.Clear();
-    records.reset();
     std::filesystem::remove_all(saveDir);
 }
 
 void ShippedScreenFixture::Load(const std::string& name) {
-    loader.LoadScene(scene, name);
+    world.LoadScene(name);
     services.events.TakeAll();
 }
 
 void ShippedScreenFixture::Frame(double dt) {
-    services.clock.Advance(dt);
-    ui.Layout(scene, Screen);
-    ui.HandlePointer(scene, services.input, Screen);
-    scene.BeginStep();
-    scene.TickStep();
-    scene.RemovalStep();
-    services.input.BeginFrame();
+    world.Step(dt);
 }
 
 void ShippedScreenFixture::Run(double seconds) {
@@ -75,6 +74,8 @@ ShippedScreenFixture::Lines ShippedScreenFixture::TakeEvents() {
             lines.push_back(line);
         } else if (type == "url") {
             lines.push_back("url " + e["url"].get<std::string>());
+        } else if (type == "scene") {
+            lines.push_back("scene " + e["name"].get<std::string>());
         }
     }
     return lines;

@@ -2,28 +2,19 @@
 
 // A shipped screen scene on a 540 by 960 screen, the game's reference size, so a button's
 // frame in the scene data is where the finger presses it. Every clip is silent, the records
-// live in a fresh folder of their own, and a frame runs the application's order: pointer,
-// Begin, Tick, removals. What the screen did comes back from the event log as lines such as
-// "sound Tap", "music play 0", "banner request Top" or "url https://...".
+// live in a fresh folder of their own, and a frame is the game's frame, run by the world.
+// What the screen did comes back from the event log as lines such as "sound Tap",
+// "music play 0", "banner request Top", "url https://..." or "scene SelectScene".
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/GameRegistration.h"
-#include "runtime/audio/AudioClip.h"
-#include "runtime/audio/AudioSource.h"
-#include "runtime/audio/Mixer.h"
-#include "runtime/data/DataLoader.h"
-#include "runtime/platform/headless/HeadlessPlatform.h"
-#include "runtime/reflect/Registry.h"
-#include "runtime/render/SpriteAnimation.h"
+#include "runtime/ads/AdSettings.h"
 #include "runtime/scene/Scene.h"
-#include "runtime/store/RecordStore.h"
-#include "runtime/ui/UiSystem.h"
+#include "runtime/world/World.h"
 
 namespace screenstest {
 
@@ -32,7 +23,9 @@ protected:
     using Lines = std::vector<std::string>;
     static constexpr rt::Vec2 Screen{540.0f, 960.0f};
 
-    ShippedScreenFixture();
+    /// A world over the shipped data whose advert services are made from `ads` (none by
+    /// default).
+    explicit ShippedScreenFixture(const rt::AdSettings& ads = {});
     ~ShippedScreenFixture() override;
 
     /// Loads the shipped scene `name` and forgets what loading it logged.
@@ -41,18 +34,14 @@ protected:
     void Run(double seconds);
     /// A finger down on `pixel` (y down) in one frame and up in the next.
     void Tap(rt::Vec2 pixel);
-    /// The banner operations, music requests, sounds and opened links since the last call.
+    /// The banner operations, music requests, sounds, opened links and scene changes since
+    /// the last call.
     Lines TakeEvents();
 
     std::filesystem::path saveDir;
-    rt::Registry registry;
-    rt::Mixer mixer;
-    rt::Services services;
-    std::unique_ptr<rt::RecordStore> records;
-    rt::HeadlessPlatform platform{services.events, Screen};
-    rt::UiSystem ui;
-    rt::DataLoader loader;
-    rt::Scene scene{services};
+    rt::World world;
+    rt::Services& services = world.Runtime();
+    rt::Scene& scene = world.CurrentScene();
 };
 
 }  // namespace screenstest

@@ -107,7 +107,7 @@ TEST_F(StarFieldTest, TheBrightnessScalesEveryTilesAlphaFromTheTemplates) {
     for (const rt::SceneObject* tile : Tiles(field)) EXPECT_FLOAT_EQ(tile->Sprite()->color.a, 0.4f);
     field.SetBrightness(1.0f);
     for (const rt::SceneObject* tile : Tiles(field)) EXPECT_FLOAT_EQ(tile->Sprite()->color.a, 0.8f);
-    EXPECT_EQ(game::StarManager::Instance(), &field);
+    EXPECT_EQ(game::StarManager::Instance(services), &field);
 }
 
 TEST_F(StarFieldTest, GameStarsShiftByLayerAndScrollAtTheirSpeeds) {

@@ -17,27 +17,20 @@ protected:
     static constexpr rt::Vec2 OnWebSite{140.0f, 810.0f};
     static constexpr rt::Vec2 OnPrivacy{400.0f, 810.0f};
 
-    TitleManagerTest() {
+    TitleManagerTest() : ShippedScreenFixture(HouseAds()) {
+        game::AdsInitializer().OnLoad(services);
+        Load("TitleScene");
+    }
+    static rt::AdSettings HouseAds() {
         rt::AdSettings settings;
         settings.service = rt::AdSettings::Service::House;
         settings.banner = {"house-title-app", "house-title-banner"};
         settings.video = {"7654321", game::VideoAdsManager::RewardedVideoPlacementId};
         settings.house = {0.5f, 1.0f, 3.0f, 1.5f};
-        ads = rt::AdServices::Create(settings, &services.events);
-        ads.banner->SetScreenSize(static_cast<int>(Screen.x), static_cast<int>(Screen.y));
-        services.ads = &ads;
-        game::AdsInitializer().OnLoad(services);
-        Load("TitleScene");
-    }
-    ~TitleManagerTest() override {
-        scene.Clear();
-        game::BannerAdManager::ResetInstanceForTests();
-        game::VideoAdsManager::ResetInstanceForTests();
-        rt::Services none;
-        game::AdsInitializer().OnLoad(none);
+        return settings;
     }
 
-    rt::AdServices ads;
+    rt::AdServices& ads = *services.ads;
 };
 
 TEST_F(TitleManagerTest, InitSetsUpBothAdvertManagersAndBeginShowsTheTopBannerToTheTitleMusic) {
@@ -54,8 +47,9 @@ TEST_F(TitleManagerTest, StartDuringTheFadeInDoesNothingAndTheBannerStays) {
     TakeEvents();
     Tap(OnStart);
     Run(0.8);
-    EXPECT_EQ(TakeEvents(), Lines{});
-    EXPECT_TRUE(scene.PendingLoad().empty());
+    // The banner's own load, half a second in, is all that happens.
+    EXPECT_EQ(TakeEvents(), Lines{"banner loaded"});
+    EXPECT_EQ(scene.Name(), "TitleScene");
 }
 
 TEST_F(TitleManagerTest, StartAfterTheFadeInFadesOutToTheSelectScreen) {
@@ -67,9 +61,9 @@ TEST_F(TitleManagerTest, StartAfterTheFadeInFadesOutToTheSelectScreen) {
     Tap(OnStart);
     Run(0.9);
     EXPECT_EQ(TakeEvents(), Lines{});
-    EXPECT_TRUE(scene.PendingLoad().empty());
+    EXPECT_EQ(scene.Name(), "TitleScene");
     Run(0.2);
-    EXPECT_EQ(scene.PendingLoad(), "SelectScene");
+    EXPECT_EQ(scene.Name(), "SelectScene");
 }
 
 TEST_F(TitleManagerTest, LinksOpenTheGamesPagesWhetherOrNotAFadeRuns) {
@@ -82,7 +76,7 @@ TEST_F(TitleManagerTest, LinksOpenTheGamesPagesWhetherOrNotAFadeRuns) {
     Run(1.2);
     Tap(OnStart);
     Tap(OnPrivacy);
-    EXPECT_EQ(TakeEvents(), (Lines{"banner destroy", "sound Tap", "music fadeOut",
+    EXPECT_EQ(TakeEvents(), (Lines{"banner loaded", "banner destroy", "sound Tap", "music fadeOut",
                                    "url https://stratoblast.example/privacy"}));
 }
 

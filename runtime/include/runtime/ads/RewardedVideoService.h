@@ -26,9 +26,11 @@ public:
 
     /// Sets the service up for the game with identifier `gameId`.
     virtual void Initialize(const std::string& gameId) = 0;
-    /// Adds a listener, which must live as long as the service; adding one twice has no
-    /// further effect.
+    /// Adds a listener, which must live as long as the service or be removed before it goes;
+    /// adding one twice has no further effect.
     void AddListener(VideoListener* listener);
+    /// Forgets a listener; one never added is ignored.
+    void RemoveListener(VideoListener* listener);
     bool IsReady(const std::string& placementId) const {
         return GetPlacementState(placementId) == PlacementState::Ready;
     }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/audio/AudioOutput.h"
+
 namespace rt {
 
 class Mixer;
@@ -13,7 +15,7 @@ class WavWriter;
 /// clock follows the fixed frame time and a run is repeatable. What it mixes can be
 /// appended to a WAV file (`--audio-out`); without a file the samples are never made, only
 /// the voices and the clock move on.
-class VirtualAudioDevice final {
+class VirtualAudioDevice final : public AudioOutput {
 public:
     /// Mixes from `mixer`; `writer`, if given, receives every mixed sample.
     explicit VirtualAudioDevice(Mixer& mixer, WavWriter* writer = nullptr);
@@ -21,7 +23,7 @@ public:
     /// Mixes `dt` seconds of output: `dt × rate` frames, carrying the fraction of a frame
     /// over to the next call so that the total over any number of calls is exact. Writer
     /// failures propagate as std::runtime_error.
-    void Advance(double dt);
+    void Advance(double dt) override;
 
     /// Frames mixed through this device.
     std::int64_t FramesMixed() const { return _framesMixed; }

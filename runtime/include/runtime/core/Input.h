@@ -18,8 +18,9 @@ class Input {
 public:
     using FingerId = std::int64_t;
 
-    /// Called by the platform before it feeds a frame's events.
-    void BeginFrame();
+    /// Spends the frame's presses, releases and keys once the frame has read them; the
+    /// pointer's place and hold stay.
+    void EndFrame();
     void FingerDown(FingerId finger, Vec2 screenPosition);
     void FingerMove(FingerId finger, Vec2 screenPosition);
     void FingerUp(FingerId finger, Vec2 screenPosition);

@@ -8,9 +8,11 @@
 namespace rt {
 
 class EventLog;
+class Input;
 
-/// What the game asks of the machine it runs on: the screen, the rendering resolution and
-/// the browser. The desktop platform answers with a window; the headless one records.
+/// What the game asks of the machine it runs on: the screen, its events, the rendering
+/// resolution and the browser. The desktop platform answers with a window; the headless one
+/// records.
 class Platform {
 public:
     struct Resolution {
@@ -29,6 +31,13 @@ public:
 
     /// The screen's size in pixels.
     virtual Vec2 ScreenSize() const = 0;
+    /// Feeds `input` every event since the last call; once a frame, before anything reads
+    /// the input. The headless platform has none.
+    virtual void PollInput(Input& input) { (void)input; }
+    /// The player asked to close the game.
+    virtual bool QuitRequested() const { return false; }
+    /// The game stands still (a window out of focus, a pause the player holds).
+    virtual bool Paused() const { return false; }
     /// Sets the size of the render target the game draws into; one with a side longer than
     /// MaxRenderSide is shrunk to fit, keeping its shape (and at least a pixel a side).
     virtual void SetResolution(const Resolution& resolution);

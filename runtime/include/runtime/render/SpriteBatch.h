@@ -12,7 +12,8 @@ namespace rt {
 /// Textured quads from the one atlas, as triangles ready for the render device: positions
 /// in render-target pixels (origin top-left), texture coordinates in atlas pixels, and a
 /// colour per vertex. Everything on screen (sprites, UI, overlays) goes through one batch
-/// per frame in drawing order, so a frame is a single draw call.
+/// per frame in drawing order, so a frame is a single draw call. A quad tinted wholly clear
+/// shows nothing and is left out.
 class SpriteBatch final {
 public:
     struct Vertex {

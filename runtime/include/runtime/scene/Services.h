@@ -3,6 +3,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/EventLog.h"
 #include "runtime/core/Input.h"
+#include "runtime/core/InstanceStore.h"
 #include "runtime/core/Random.h"
 
 namespace rt {
@@ -15,13 +16,14 @@ class RecordStore;
 class Platform;
 
 /// What a running game offers its behaviours besides the scene: the clock, the random
-/// source, input, the event log, and the services the application wires in. The pointers
-/// are empty in tests that do not need them.
+/// source, input, the event log, the game's singletons, and the services the world wires
+/// in. The pointers are empty in tests that do not need them.
 struct Services {
     Clock clock;
     Random random;
     Input input;
     EventLog events;
+    InstanceStore instances;
     const Registry* registry = nullptr;
     const Camera* camera = nullptr;
     Mixer* mixer = nullptr;

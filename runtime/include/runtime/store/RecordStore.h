@@ -24,8 +24,9 @@ class RecordStore final {
 public:
     static constexpr std::string_view FileName = "records.sqlite";
 
-    /// `$XDG_DATA_HOME/stratoblast`, else `$HOME/.local/share/stratoblast`.
-    static std::filesystem::path DefaultFolder();
+    /// The records' folder of `application` in the user's data folder:
+    /// `$XDG_DATA_HOME/<application>`, else `$HOME/.local/share/<application>`.
+    static std::filesystem::path DefaultFolder(std::string_view application);
 
     /// Opens (creating as needed) `folder`/records.sqlite and reads every saved record.
     /// Each successful Save adds {"type":"save"} to `events` when it is given.

@@ -54,7 +54,7 @@ SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay(SDL_GetError());
     RefuseInvisibleDrivers();
-    // Hidden until the game polls it (see PollEvents).
+    // Hidden until the game polls it (see PollInput).
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                          (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window =
@@ -98,14 +98,13 @@ void SdlPlatform::SetResolution(const Resolution& resolution) {
         {static_cast<float>(bounded.width), static_cast<float>(bounded.height)});
 }
 
-void SdlPlatform::PollEvents(Input& input) {
+void SdlPlatform::PollInput(Input& input) {
     // Shown only now: the renderer may re-make the window (a new native window on X11),
     // and whatever the player did to the first one while the game loaded would be lost.
     if (!_shown) {
         SDL_ShowWindow(_window);
         _shown = true;
     }
-    input.BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) _translator.Apply(event, input);
     if (_translator.TakeFullScreenToggle()) SetFullScreen(!_fullScreen);

@@ -107,10 +107,10 @@ TEST_F(OverlaysTest, TheVideoCountsDownAndOffersSkipOnlyWhenAllowed) {
     ASSERT_TRUE(Element("Video/Skip")->ActiveSelf());
     // A click on the skip button (bottom right, 160 x 64, 24 from the edges) ends the video.
     Input input;
-    input.BeginFrame();
+    input.EndFrame();
     input.FingerDown(0, {540.0f - 24.0f - 80.0f, 960.0f - 24.0f - 32.0f});
     EXPECT_TRUE(overlays.HandlePointer(input, Screen)) << "the video covers the game";
-    input.BeginFrame();
+    input.EndFrame();
     input.FingerUp(0, {540.0f - 24.0f - 80.0f, 960.0f - 24.0f - 32.0f});
     overlays.HandlePointer(input, Screen);
     EXPECT_FALSE(ads.houseVideo->Playing());

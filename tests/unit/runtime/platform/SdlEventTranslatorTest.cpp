@@ -58,7 +58,7 @@ protected:
 
     /// One frame's worth of events.
     void Frame(std::initializer_list<SDL_Event> events) {
-        _input.BeginFrame();
+        _input.EndFrame();
         for (const SDL_Event& event : events) _translator.Apply(event, _input);
     }
 
@@ -214,7 +214,7 @@ TEST_F(SdlEventTranslatorTest, ATapResumesAndNeverReachesTheGame) {
         SCOPED_TRACE(pointer.name);
         SdlEventTranslator translator{{540.0f, 960.0f}};
         const auto frame = [&](std::initializer_list<SDL_Event> events) {
-            _input.BeginFrame();
+            _input.EndFrame();
             for (const SDL_Event& event : events) translator.Apply(event, _input);
         };
         // Away and back: paused until the tap, which comes while the window is usable.

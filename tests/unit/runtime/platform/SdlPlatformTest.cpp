@@ -75,7 +75,7 @@ TEST_F(DummyVideoTest, WindowHasTheAskedSizeAndTitle) {
     EXPECT_EQ(platform.ScreenSize(), (Vec2{300, 400}));
     EXPECT_EQ(platform.ScreenSize(), SdlWindowSize(platform.Window()));
     Input input;
-    platform.PollEvents(input);
+    platform.PollInput(input);
     EXPECT_FALSE(platform.Paused());
     EXPECT_FALSE(platform.QuitRequested());
 }
@@ -87,18 +87,19 @@ TEST_F(DummyVideoTest, EventsQueuedInSdlReachTheInput) {
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&key);
-    platform.PollEvents(input);
+    platform.PollInput(input);
     EXPECT_TRUE(input.KeyPressed("Escape"));
     EXPECT_TRUE(platform.Paused());
     EXPECT_TRUE(platform.PauseReasons().Held());
 
-    platform.PollEvents(input);
+    input.EndFrame();
+    platform.PollInput(input);
     EXPECT_FALSE(input.KeyPressed("Escape"));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    platform.PollEvents(input);
+    platform.PollInput(input);
     EXPECT_TRUE(platform.QuitRequested());
 }
 
@@ -146,13 +147,15 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
-    /// Polls events until `done` holds after a poll, for at most five seconds.
+    /// Polls events, a frame at a time, until `done` holds after a poll, for at most five
+    /// seconds.
     template <class Condition>
     bool PumpUntil(Condition done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < deadline) {
-            _platform->PollEvents(_input);
+            _platform->PollInput(_input);
             if (done()) return true;
+            _input.EndFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;

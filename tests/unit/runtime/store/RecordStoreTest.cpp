@@ -416,7 +416,7 @@ TEST(RecordStoreFolderTest, FollowsTheDataHomeRules) {
             unsetenv("XDG_DATA_HOME");
         }
         setenv("HOME", c.home, 1);
-        EXPECT_EQ(RecordStore::DefaultFolder(), fs::path(c.expected))
+        EXPECT_EQ(RecordStore::DefaultFolder("stratoblast"), fs::path(c.expected))
             << (c.dataHome ? c.dataHome : "(unset)");
     }
     if (dataHome) {

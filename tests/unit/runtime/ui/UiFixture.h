@@ -85,12 +85,12 @@ protected:
 
     /// One frame of input: the finger goes down or up at a screen pixel (y down).
     void Down(rt::Vec2 pixel) {
-        services.input.BeginFrame();
+        services.input.EndFrame();
         services.input.FingerDown(0, pixel);
         ui.HandlePointer(scene, services.input, Screen);
     }
     void Up(rt::Vec2 pixel) {
-        services.input.BeginFrame();
+        services.input.EndFrame();
         services.input.FingerUp(0, pixel);
         ui.HandlePointer(scene, services.input, Screen);
     }

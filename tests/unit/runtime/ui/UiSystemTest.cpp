@@ -41,7 +41,7 @@ TEST_F(UiSystemTest, APressAndReleaseOnTheSameButtonClicksIt) {
     Down(OnRightIcon);
     Up(OnRight);
     // A press and release within one frame is a click too.
-    services.input.BeginFrame();
+    services.input.EndFrame();
     services.input.FingerDown(0, OnLeft);
     services.input.FingerUp(0, OnLeft);
     ui.HandlePointer(scene, services.input, Screen);
@@ -93,7 +93,7 @@ TEST_F(UiSystemTest, ANonInteractableButtonTakesThePressButDoesNothing) {
 }
 
 TEST_F(UiSystemTest, PointerOverUiIsReportedAndTheHigherCanvasTakesIt) {
-    services.input.BeginFrame();
+    services.input.EndFrame();
     services.input.FingerDown(0, OnPanel);
     EXPECT_TRUE(ui.HandlePointer(scene, services.input, Screen));
     panel->GetComponent<rt::Image>()->catchesPointer = false;

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "runtime/audio/AudioOutput.h"
 #include "runtime/audio/VirtualAudioDevice.h"
 
 namespace rt {
@@ -19,7 +20,7 @@ class Mixer;
 /// Lifetime: the mixer must outlive this device. Destroying the device closes it, and SDL
 /// returns from closing only once the callback has finished for good, so the mixer may go
 /// right after.
-class SdlAudioDevice final {
+class SdlAudioDevice final : public AudioOutput {
 public:
     static constexpr int BufferFrames = 1024;
 
@@ -27,18 +28,18 @@ public:
     explicit SdlAudioDevice(Mixer& mixer);
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
-    ~SdlAudioDevice();
+    ~SdlAudioDevice() override;
 
     /// Whether a real device plays; false when running silent.
     bool HasDevice() const { return _device != 0; }
 
     /// A paused device mixes nothing, so the audio clock stands still with the game.
-    void Pause(bool paused);
+    void Pause(bool paused) override;
     bool Paused() const { return _paused; }
 
     /// Once per frame with the frame's real time. Running silent, mixes `dt` seconds into
     /// nothing; with a device, or paused, does nothing.
-    void Advance(double dt);
+    void Advance(double dt) override;
 
 private:
     static void SDLCALL Fill(void* mixer, Uint8* stream, int bytes);

@@ -41,10 +41,10 @@ public:
     Vec2 ScreenSize() const override { return _translator.ScreenSize(); }
     void SetResolution(const Resolution& resolution) override;
 
-    /// Starts the input's frame, then feeds it every waiting event; applies F11 and keeps
-    /// the screen size current. Call once per frame, before anything reads the input. The
-    /// window stays hidden until the first call, so it is only seen once the game listens.
-    void PollEvents(Input& input);
+    /// Feeds the input every waiting event; applies F11 and keeps the screen size current.
+    /// The window stays hidden until the first call, so it is only seen once the game
+    /// listens.
+    void PollInput(Input& input) override;
 
     /// Desktop full screen (the desktop's own resolution, no change of video mode) or
     /// back to the window. A refusal is reported on stderr and leaves things as they were.
@@ -52,9 +52,9 @@ public:
     bool FullScreen() const { return _fullScreen; }
 
     /// The player closed the window.
-    bool QuitRequested() const { return _translator.QuitRequested(); }
+    bool QuitRequested() const override { return _translator.QuitRequested(); }
     /// Held paused, out of focus or minimised.
-    bool Paused() const { return _translator.PauseReasons().Paused(); }
+    bool Paused() const override { return _translator.PauseReasons().Paused(); }
     /// Which of the reasons hold.
     const PauseState& PauseReasons() const { return _translator.PauseReasons(); }
 

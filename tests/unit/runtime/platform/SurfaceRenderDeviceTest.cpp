@@ -3,10 +3,11 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "ScopedEnvironment.h"
-#include "runtime/platform/sdl/SdlRenderDevice.h"
+#include "runtime/platform/sdl/WindowRenderDevice.h"
 #include "runtime/render/PixelImage.h"
 #include "runtime/render/SpriteAtlas.h"
 #include "runtime/render/SpriteBatch.h"
@@ -14,33 +15,10 @@
 namespace rt {
 namespace {
 
-using Size = SdlRenderDevice::Size;
 using Rgb = std::array<int, 3>;
 
-TEST(SdlRenderDeviceRasterTest, SoftwareRendererDrawsAtTheSizeTheWindowShows) {
-    struct Case {
-        Size target;
-        Size window;
-        bool software;
-        Size raster;
-    };
-    const Case cases[] = {
-        {{1280, 2280}, {540, 960}, true, {539, 960}},      // the game's start-up window
-        {{1280, 2280}, {540, 960}, false, {1280, 2280}},   // a graphics card: the target
-        {{1280, 2280}, {1920, 1080}, true, {606, 1080}},   // full screen on a wide display
-        {{1280, 2280}, {2560, 4560}, true, {1280, 2280}},  // never larger than the target
-        {{1280, 2280}, {0, 0}, true, {1280, 2280}},        // minimised
-    };
-    for (const Case& c : cases) {
-        const Size raster = SdlRenderDevice::RasterSize(c.target, c.window, c.software);
-        EXPECT_EQ(raster, c.raster) << c.window.width << "x" << c.window.height
-                                    << (c.software ? " software" : " accelerated") << ": "
-                                    << raster.width << "x" << raster.height;
-    }
-}
-
-/// A hidden window on SDL's dummy video driver, where the device gets SDL's software
-/// renderer, and an atlas whose top row is red, green and blue and whose bottom row is white.
+/// A hidden window on SDL's dummy video driver, which has no accelerated renderer: the
+/// window draws in software. The atlas's top row is red, green and blue, its bottom row white.
 class SoftwareWindowTest : public ::testing::Test {
 protected:
     static constexpr int WindowWidth = 50;
@@ -69,7 +47,7 @@ protected:
         return _atlas.GetRegion(_atlas.Find(name));
     }
 
-    /// What the window shows at (x, y), from the surface SDL's software renderer draws on.
+    /// What the window shows at (x, y), from its surface.
     Rgb Shown(int x, int y) const {
         SDL_Surface* surface = SDL_GetWindowSurface(_window);
         const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
@@ -81,8 +59,12 @@ protected:
         return {r, g, b};
     }
 
+    std::unique_ptr<WindowRenderDevice> Open(int width, int height) const {
+        return WindowRenderDevice::Open(_window, _atlas, _pixels, width, height);
+    }
+
     /// The device's screenshot, read back.
-    PixelImage Screenshot(SdlRenderDevice& device) const {
+    PixelImage Screenshot(WindowRenderDevice& device) const {
         const std::filesystem::path file =
             std::filesystem::temp_directory_path() /
             ("platform-render-test-" + std::to_string(getpid()) + ".png");
@@ -114,8 +96,10 @@ protected:
 TEST_F(SoftwareWindowTest, LargeTargetLooksTheSameInTheWindowAndTheScreenshot) {
     constexpr int Width = WindowWidth * 2;
     constexpr int Height = WindowHeight * 2;
-    SdlRenderDevice device(_window, _atlas, _pixels, Width, Height);
-    ASSERT_STREQ(device.RendererName(), "software");
+    const std::unique_ptr<WindowRenderDevice> opened = Open(Width, Height);
+    WindowRenderDevice& device = *opened;
+    ASSERT_STREQ(device.Name(), "software");
+    EXPECT_FALSE(device.WaitsForDisplay());
     EXPECT_EQ(device.TargetSize(), (Vec2{Width, Height}));
     SpriteBatch batch;
     batch.AddQuad({{0, 0}, {Width, 0}, {Width, Height}, {0, Height}}, Region("blue"), {1, 1, 1, 1});
@@ -146,7 +130,8 @@ TEST_F(SoftwareWindowTest, LargeTargetLooksTheSameInTheWindowAndTheScreenshot) {
 TEST_F(SoftwareWindowTest, FrameFollowsTheWindowsSize) {
     constexpr int Width = WindowWidth * 2;
     constexpr int Height = WindowHeight * 2;
-    SdlRenderDevice device(_window, _atlas, _pixels, Width, Height);
+    const std::unique_ptr<WindowRenderDevice> opened = Open(Width, Height);
+    WindowRenderDevice& device = *opened;
     SpriteBatch batch;
     batch.AddQuad({{0, 0}, {Width / 2, 0}, {Width / 2, Height}, {0, Height}}, Region("red"),
                   {1, 1, 1, 1});
@@ -155,7 +140,6 @@ TEST_F(SoftwareWindowTest, FrameFollowsTheWindowsSize) {
     device.Draw(batch, {0, 0, 0, 1});
     device.Present();
     SDL_SetWindowSize(_window, Width, Height);
-    device.Present();  // learns the new size
     device.Draw(batch, {0, 0, 0, 1});
     device.Present();
     for (int x = 0; x < Width; ++x) {
@@ -168,7 +152,8 @@ TEST_F(SoftwareWindowTest, FrameFollowsTheWindowsSize) {
 // size their edges fall between pixels, and no row of the window may show the clear colour
 // between two of them.
 TEST_F(SoftwareWindowTest, QuadsThatMeetLeaveNoGapInTheWindow) {
-    SdlRenderDevice device(_window, _atlas, _pixels, WindowWidth * 2, WindowHeight * 2);
+    const std::unique_ptr<WindowRenderDevice> opened = Open(WindowWidth * 2, WindowHeight * 2);
+    WindowRenderDevice& device = *opened;
     SpriteBatch batch;
     const float third = WindowWidth * 2 / 3.0f;
     for (int i = 0; i < 3; ++i) {
@@ -180,6 +165,74 @@ TEST_F(SoftwareWindowTest, QuadsThatMeetLeaveNoGapInTheWindow) {
     for (int x = 0; x < WindowWidth; ++x) {
         EXPECT_EQ(Shown(x, WindowHeight / 2), (Rgb{255, 255, 255})) << "window at " << x;
     }
+}
+
+/// A real window on the X display (CTest runs these under xvfb-run, at the display's usual
+/// depth and at 16 bits, whose surface lays pixels out otherwise), read back from the X
+/// server with ImageMagick's import.
+class SurfaceWindowTest : public SoftwareWindowTest {
+protected:
+    void SetUp() override {
+        if (getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+        if (std::system("test -x /usr/bin/import") != 0) GTEST_SKIP() << "no ImageMagick";
+        SoftwareWindowTest::SetUp();
+        SDL_ShowWindow(_window);
+    }
+
+    /// What the X server shows of the window.
+    PixelImage Captured() const {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() /
+            ("surface-window-test-" + std::to_string(getpid()) + ".png");
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(_window, &x, &y);
+        const std::string command = "/usr/bin/import -silent -window root -crop " +
+                                    std::to_string(WindowWidth) + "x" +
+                                    std::to_string(WindowHeight) + "+" + std::to_string(x) + "+" +
+                                    std::to_string(y) + " " + file.string();
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        PixelImage image = PixelImage::Load(file);
+        std::filesystem::remove(file);
+        return image;
+    }
+
+    ScopedEnvironment _display{"SDL_VIDEODRIVER", std::nullopt};
+};
+
+// A frame drawn in software reaches the display: a red and a blue half, letterboxed with
+// black bars above and below (the target is wider than the window).
+TEST_F(SurfaceWindowTest, SoftwareFramesReachTheDisplay) {
+    constexpr int Width = WindowWidth * 2;
+    constexpr int Height = WindowHeight;
+    const std::unique_ptr<WindowRenderDevice> opened = Open(Width, Height);
+    WindowRenderDevice& device = *opened;
+    ASSERT_STREQ(device.Name(), "software");
+    SpriteBatch batch;
+    batch.AddQuad({{0, 0}, {Width / 2, 0}, {Width / 2, Height}, {0, Height}}, Region("red"),
+                  {1, 1, 1, 1});
+    batch.AddQuad({{Width / 2, 0}, {Width, 0}, {Width, Height}, {Width / 2, Height}},
+                  Region("blue"), {1, 1, 1, 1});
+    for (int frame = 0; frame < 10; ++frame) {
+        SDL_PumpEvents();
+        device.Draw(batch, {0, 1, 0, 1});
+        device.Present();
+        SDL_Delay(20);
+    }
+    const PixelImage shown = Captured();
+    // The frame is 50 x 50 in the middle of the 50 x 100 window.
+    EXPECT_EQ(At(shown, 10, 50), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At(shown, 40, 50), (Rgb{0, 0, 255}));
+    EXPECT_EQ(At(shown, 25, 10), (Rgb{0, 0, 0}));
+    EXPECT_EQ(At(shown, 25, 90), (Rgb{0, 0, 0}));
+}
+
+// The X server's OpenGL is Mesa rasterising in software (an X server of its own has no
+// graphics card): the window draws with our rasteriser instead.
+TEST_F(SurfaceWindowTest, OpenGlDrawnInSoftwareCountsAsSoftware) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) GTEST_SKIP() << "no accelerated renderer: " << SDL_GetError();
+    EXPECT_TRUE(WindowRenderDevice::RasterisesInSoftware(renderer));
+    SDL_DestroyRenderer(renderer);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace rt::blit {
+
+/// Threads that share out the rows of a frame: `Run` splits the rows into bands, one a
+/// thread, the caller taking the first, and returns once every band is drawn. Between
+/// frames the threads sleep.
+class RowWorkers final {
+public:
+    /// Up to `bands` bands a frame: `bands - 1` threads besides the caller.
+    explicit RowWorkers(int bands);
+    ~RowWorkers();
+    RowWorkers(const RowWorkers&) = delete;
+    RowWorkers& operator=(const RowWorkers&) = delete;
+
+    int MaxBands() const { return static_cast<int>(_threads.size()) + 1; }
+    /// Calls `work(rowBegin, rowEnd)` for `bands` (at most MaxBands) bands of `rows` rows.
+    void Run(int rows, int bands, const std::function<void(int, int)>& work);
+
+private:
+    void Serve(int index);
+
+    std::vector<std::thread> _threads;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _done;
+    const std::function<void(int, int)>* _work = nullptr;
+    int _rows = 0;
+    int _bands = 0;
+    int _pending = 0;
+    unsigned long _generation = 0;
+    bool _stopping = false;
+};
+
+}  // namespace rt::blit
