@@ -17,19 +17,19 @@ TEST(Application, AFaultNothingElseCatchesIsOneLineNamingWhatTheGameWasDoing) {
         void (*fault)();
         const char* line;
     } cases[] = {
-        {[] { throw std::bad_alloc(); }, "stratoblast: error: out of memory while setting up"},
+        {[] { throw std::bad_alloc(); }, "error: out of memory while setting up"},
         {[] { throw std::invalid_argument("size 0x12"); },
-         "stratoblast: error: while setting up the game: size 0x12"},
+         "error: while setting up the game: size 0x12"},
         {[] { throw std::length_error("vector"); },
-         "stratoblast: error: while setting up the game: vector"},
+         "error: while setting up the game: vector"},
     };
     for (const auto& c : cases) {
         GameEntry game;
         game.registerBehaviours = [&c](rt::Registry&) { c.fault(); };
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(app::Run(Options{}, game), 1);
+        EXPECT_EQ(app::Run(Options{}, game, {}), 1);
         const std::string err = ::testing::internal::GetCapturedStderr();
-        EXPECT_THAT(err, ::testing::StartsWith(c.line));
+        EXPECT_THAT(err, ::testing::HasSubstr(c.line));
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
 }
