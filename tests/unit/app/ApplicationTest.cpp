@@ -20,8 +20,7 @@ TEST(Application, AFaultNothingElseCatchesIsOneLineNamingWhatTheGameWasDoing) {
         {[] { throw std::bad_alloc(); }, "error: out of memory while setting up"},
         {[] { throw std::invalid_argument("size 0x12"); },
          "error: while setting up the game: size 0x12"},
-        {[] { throw std::length_error("vector"); },
-         "error: while setting up the game: vector"},
+        {[] { throw std::length_error("vector"); }, "error: while setting up the game: vector"},
     };
     for (const auto& c : cases) {
         GameEntry game;
