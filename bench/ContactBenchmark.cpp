@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "Box2DSensor.h"
-#include "runtime/contact/ContactSystem.h"
+#include "contact/ContactSystem.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 

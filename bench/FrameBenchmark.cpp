@@ -25,7 +25,7 @@
 
 #include "Box2DSensor.h"
 #include "HeavyMoment.h"
-#include "runtime/contact/ContactSystem.h"
+#include "contact/ContactSystem.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 

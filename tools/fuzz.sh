@@ -43,12 +43,13 @@ dict_of() {
 run() {
     local target="$1" work="$build/corpus/$1" crashes="$build/crashes/$1/"
     mkdir -p "$work" "$crashes"
-    # The game's own warnings (a damaged store moved aside, ...) would drown the fuzzer's lines.
+    # The runtime's own warnings (a damaged store moved aside, ...), under its name since no
+    # application names it here, would drown the fuzzer's lines.
     set +e
     TMPDIR="$scratch" "$build/tests/fuzz/$target" -max_total_time="$seconds" \
         -print_final_stats=1 -dict="$(dict_of "$target")" -artifact_prefix="$crashes" \
         -timeout=30 -rss_limit_mb=4096 "$work" "$(seeds_of "$target")" 2>&1 |
-        grep -av '^stratoblast: ' >"$build/$target.log"
+        grep -av '^runtime: ' >"$build/$target.log"
     echo "${PIPESTATUS[0]}" >"$build/$target.status"
 }
 

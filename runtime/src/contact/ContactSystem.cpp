@@ -28,7 +28,7 @@
 // indices, the grid (cell starts and entries) and the stamps; two open-addressing pair sets
 // (this step and last) swapped at the end of the step.
 
-#include "runtime/contact/ContactSystem.h"
+#include "contact/ContactSystem.h"
 
 #include <algorithm>
 #include <cmath>

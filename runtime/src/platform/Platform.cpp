@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/UrlOpener.h"
+#include "platform/WebUrl.h"
 #include "runtime/core/EventLog.h"
 #include "runtime/core/Log.h"
 

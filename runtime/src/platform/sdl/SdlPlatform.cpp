@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/UrlOpener.h"
+#include "platform/links/UrlOpener.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Log.h"
 

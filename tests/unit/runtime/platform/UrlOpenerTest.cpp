@@ -13,7 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/UrlOpener.h"
+#include "platform/WebUrl.h"
+#include "platform/links/UrlOpener.h"
 #include "runtime/core/EventLog.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 

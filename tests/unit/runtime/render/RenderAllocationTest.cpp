@@ -3,7 +3,7 @@
 
 #include "AllocationCounter.h"
 #include "RenderFixture.h"
-#include "runtime/render/AnimationSystem.h"
+#include "render/AnimationSystem.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/SceneRenderer.h"
 #include "runtime/render/SpriteAnimation.h"

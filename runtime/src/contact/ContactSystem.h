@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/contact/ContactPairSet.h"
+#include "contact/ContactPairSet.h"
 #include "runtime/core/Affine2.h"
 #include "runtime/scene/TriggerShape.h"
 
