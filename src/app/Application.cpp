@@ -14,22 +14,9 @@
 
 namespace app {
 
-int Run(const Options& options, const GameEntry& game, const WindowLoop& windowLoop) {
-    if (options.help) {
-        std::fputs(Usage(), stdout);
-        return 0;
-    }
-    // What the run is doing, for the one line a fault nothing else caught leaves.
-    const char* doing = "setting up the game";
+int ReportingFailures(const std::function<int()>& part, const std::string& doing) {
     try {
-        Session session(options, game);
-        if (options.checkData) {
-            doing = "checking the data";
-            return session.CheckData();
-        }
-        doing = options.headless ? "running the game headless" : "running the game in a window";
-        return options.headless ? RunHeadless(session, options)
-                                : windowLoop(session, options, game);
+        return part();
     } catch (const rt::DataError& error) {
         for (const rt::DataProblem& problem : error.problems) rt::LogError(problem.ToString());
         return 1;
@@ -47,19 +34,43 @@ int Run(const Options& options, const GameEntry& game, const WindowLoop& windowL
     }
 }
 
-int RunMain(const std::vector<std::string>& args, const GameEntry& game,
-            const WindowLoop& windowLoop) {
+int Run(const Options& options, const GameEntry& game, const WindowLoop& windowLoop) {
+    if (options.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    const char* doing = options.checkData  ? "checking the data"
+                        : options.headless ? "running the game headless"
+                                           : "running the game in a window";
+    return ReportingFailures(
+        [&] {
+            Session session(options, game);
+            if (options.checkData) return session.CheckData();
+            return options.headless ? RunHeadless(session, options)
+                                    : windowLoop(session, options, game);
+        },
+        doing);
+}
+
+int WithCommandLine(const std::vector<std::string>& args, const GameEntry& game,
+                    const std::function<int(const Options&)>& run) {
     rt::SetLogName(game.name);
     // A reader gone from a pipe the game writes to (the dump on stdout, a WAV) is a write
     // that fails, reported and ending the run with 1, not a signal that ends it unheard.
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        return Run(ParseCommandLine(args), game, windowLoop);
+        return run(ParseCommandLine(args));
     } catch (const CommandLineError& error) {
         rt::LogError(error.what());
         std::fputs("run with --help for the options\n", stderr);
         return 2;
     }
+}
+
+int RunMain(const std::vector<std::string>& args, const GameEntry& game,
+            const WindowLoop& windowLoop) {
+    return WithCommandLine(args, game,
+                           [&](const Options& options) { return Run(options, game, windowLoop); });
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "runtime/core/Clock.h"
+#include "runtime/core/DecimalText.h"
 #include "runtime/core/Log.h"
 
 namespace app {
@@ -29,6 +30,12 @@ T ParseNumber(const std::string& option, const std::string& text) {
         throw CommandLineError(option + ": not a number: " + Shown(text));
     }
     return value;
+}
+
+double ParseDecimal(const std::string& option, const std::string& text) {
+    const std::optional<double> value = rt::ParseDouble(text);
+    if (!value) throw CommandLineError(option + ": not a number: " + Shown(text));
+    return *value;
 }
 
 /// A whole number from `minimum` to `maximum`, checked while it is still a long long.
@@ -54,6 +61,7 @@ void ParseWindow(const std::string& option, const std::string& text, Options& op
     options.windowWidth = static_cast<int>(ParseCount(option, text.substr(0, x), 1, MaxScreenSide));
     options.windowHeight =
         static_cast<int>(ParseCount(option, text.substr(x + 1), 1, MaxScreenSide));
+    options.windowGiven = true;
 }
 
 /// A path option's value, which must name something.
@@ -129,7 +137,7 @@ const std::map<std::string, OptionRule, std::less<>>& OptionTable() {
          {true,
           [](const std::string& option, const std::string& v, Options& o) {
               // The clock takes no frame longer than its cap: a longer one would be cut.
-              const double dt = ParseNumber<double>(option, v);
+              const double dt = ParseDecimal(option, v);
               if (!(dt >= MinFrameTime && dt <= rt::Clock::MaxFrameTime)) {
                   throw CommandLineError(option + ": must be from 0.0001 to 0.1 seconds, got " +
                                          Shown(v));

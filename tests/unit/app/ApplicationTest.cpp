@@ -17,10 +17,11 @@ TEST(Application, AFaultNothingElseCatchesIsOneLineNamingWhatTheGameWasDoing) {
         void (*fault)();
         const char* line;
     } cases[] = {
-        {[] { throw std::bad_alloc(); }, "error: out of memory while setting up"},
+        {[] { throw std::bad_alloc(); }, "error: out of memory while running the game in a window"},
         {[] { throw std::invalid_argument("size 0x12"); },
-         "error: while setting up the game: size 0x12"},
-        {[] { throw std::length_error("vector"); }, "error: while setting up the game: vector"},
+         "error: while running the game in a window: size 0x12"},
+        {[] { throw std::length_error("vector"); },
+         "error: while running the game in a window: vector"},
     };
     for (const auto& c : cases) {
         GameEntry game;
