@@ -8,7 +8,8 @@
 namespace rt {
 
 double JsonNumber(float value) {
-    if (!std::isfinite(value)) return 0.0;
+    // Not finite stays so: JSON has no such number, and a writer shows it as null.
+    if (!std::isfinite(value)) return value;
     return std::strtod(ShortestDecimal(value).c_str(), nullptr);
 }
 

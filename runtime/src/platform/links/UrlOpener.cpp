@@ -19,22 +19,6 @@ extern char** environ;
 namespace rt {
 namespace {
 
-// The address as it can be shown in a message, with unprintable bytes escaped.
-std::string Printable(std::string_view url) {
-    std::string shown = "\"";
-    for (const char c : url) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
-            shown += c;
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            shown += escaped;
-        }
-    }
-    return shown + "\"";
-}
-
 // Starts `xdg-open url` with the game's stdin and stdout kept from it: the state dump may
 // be writing to stdout. Returns the child, or -1 with `error` set.
 pid_t SpawnOpener(const std::string& url, int& error) {
@@ -70,13 +54,13 @@ pid_t SpawnOpener(const std::string& url, int& error) {
 
 bool OpenUrl(std::string_view url) {
     if (const std::string problem = WebUrlProblem(url); !problem.empty()) {
-        LogWarning("refused to open the link " + Printable(url) + ": " + problem);
+        LogWarning("refused to open the link " + Quoted(url) + ": " + problem);
         return false;
     }
     int error = 0;
     const pid_t child = SpawnOpener(std::string(url), error);
     if (child < 0) {
-        LogWarning("cannot open the link " + Printable(url) + ": xdg-open did not start (" +
+        LogWarning("cannot open the link " + Quoted(url) + ": xdg-open did not start (" +
                    std::strerror(error) + ")");
         return false;
     }
