@@ -19,7 +19,7 @@ fi
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS=-O1 \
     -DCMAKE_CXX_FLAGS=-O1 -DSTRATOBLAST_FUZZ=ON -DSTRATOBLAST_SANITIZE=ON \
     -DSTRATOBLAST_WERROR=ON -DSTRATOBLAST_BENCH=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]}" -j "$(nproc)" >/dev/null
+cmake --build "$build" --target "${targets[@]}" -j "${JOBS:-$(nproc)}" >/dev/null
 
 # The record store syncs every save; a memory-backed scratch folder keeps that quick.
 # libFuzzer ends a timed run without the targets' clean-up, so the script removes it.

@@ -23,7 +23,7 @@ tools/setup.sh web
 export NODE_PATH=/usr/share/nodejs
 tools/web/build_deps.sh build/emscripten/deps
 cmake --preset web >/dev/null
-cmake --build --preset web -j "$(nproc)"
+cmake --build --preset web -j "${JOBS:-$(nproc)}"
 
 if $serve; then
     echo "web: serving build/web at http://127.0.0.1:$port/" >&2

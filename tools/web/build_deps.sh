@@ -10,7 +10,7 @@ set -euo pipefail
 prefix=$(realpath -m "$1")
 sources=$prefix/sources
 mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" "$sources"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 # Unpacks Debian's source package NAME into sources/ once; prints its folder.
 debian_source() {
