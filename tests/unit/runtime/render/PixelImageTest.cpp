@@ -39,11 +39,11 @@ protected:
                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
-/// `png` with the width and height in its header replaced.
+/// `png` with the width and height in its header replaced; throws when it has no header.
 Bytes Declaring(Bytes png, std::uint32_t width, std::uint32_t height) {
-    for (int i = 0; i < 4; ++i) {
-        png[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
-        png[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+    for (std::size_t i = 0; i < 4; ++i) {
+        png.at(16 + i) = static_cast<unsigned char>(width >> (24 - 8 * i));
+        png.at(20 + i) = static_cast<unsigned char>(height >> (24 - 8 * i));
     }
     return png;
 }
