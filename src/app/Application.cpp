@@ -10,16 +10,9 @@
 
 namespace app {
 
-int Run(const Options& options, const GameEntry& game, const WindowLoop& windowLoop) {
-    if (options.help) {
-        std::fputs(Usage(), stdout);
-        return 0;
-    }
+int ReportingFailures(const std::function<int()>& part) {
     try {
-        Session session(options, game);
-        if (options.checkData) return session.CheckData();
-        return options.headless ? RunHeadless(session, options)
-                                : windowLoop(session, options, game);
+        return part();
     } catch (const rt::DataError& error) {
         for (const rt::DataProblem& problem : error.problems) rt::LogError(problem.ToString());
         return 1;
@@ -29,16 +22,35 @@ int Run(const Options& options, const GameEntry& game, const WindowLoop& windowL
     }
 }
 
-int RunMain(const std::vector<std::string>& args, const GameEntry& game,
-            const WindowLoop& windowLoop) {
+int Run(const Options& options, const GameEntry& game, const WindowLoop& windowLoop) {
+    if (options.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    return ReportingFailures([&] {
+        Session session(options, game);
+        if (options.checkData) return session.CheckData();
+        return options.headless ? RunHeadless(session, options)
+                                : windowLoop(session, options, game);
+    });
+}
+
+int WithCommandLine(const std::vector<std::string>& args, const GameEntry& game,
+                    const std::function<int(const Options&)>& run) {
     rt::SetLogName(game.name);
     try {
-        return Run(ParseCommandLine(args), game, windowLoop);
+        return run(ParseCommandLine(args));
     } catch (const CommandLineError& error) {
         rt::LogError(error.what());
         std::fputs("run with --help for the options\n", stderr);
         return 2;
     }
+}
+
+int RunMain(const std::vector<std::string>& args, const GameEntry& game,
+            const WindowLoop& windowLoop) {
+    return WithCommandLine(args, game,
+                           [&](const Options& options) { return Run(options, game, windowLoop); });
 }
 
 }  // namespace app

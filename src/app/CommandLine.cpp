@@ -5,6 +5,8 @@
 #include <map>
 #include <string_view>
 
+#include "runtime/core/DecimalText.h"
+
 namespace app {
 namespace {
 
@@ -17,6 +19,12 @@ T ParseNumber(const std::string& option, const std::string& text) {
         throw CommandLineError(option + ": not a number: '" + text + "'");
     }
     return value;
+}
+
+double ParseDecimal(const std::string& option, const std::string& text) {
+    const std::optional<double> value = rt::ParseDouble(text);
+    if (!value) throw CommandLineError(option + ": not a number: '" + text + "'");
+    return *value;
 }
 
 long long ParseCount(const std::string& option, const std::string& text, long long minimum) {
@@ -33,6 +41,7 @@ void ParseWindow(const std::string& option, const std::string& text, Options& op
         throw CommandLineError(option + ": expected WxH, got '" + text + "'");
     options.windowWidth = static_cast<int>(ParseCount(option, text.substr(0, x), 1));
     options.windowHeight = static_cast<int>(ParseCount(option, text.substr(x + 1), 1));
+    options.windowGiven = true;
 }
 
 std::vector<long long> ParseFrameList(const std::string& option, const std::string& text) {
@@ -101,7 +110,7 @@ const std::map<std::string, OptionRule, std::less<>>& OptionTable() {
         {"--dt",
          {true,
           [](const std::string& option, const std::string& v, Options& o) {
-              const double dt = ParseNumber<double>(option, v);
+              const double dt = ParseDecimal(option, v);
               if (!(dt > 0.0 && dt <= 1.0)) {
                   throw CommandLineError(option + ": must be more than 0 and at most 1");
               }

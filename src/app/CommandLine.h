@@ -26,6 +26,7 @@ struct Options {
     std::string exitOnScene;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool windowGiven = false;  // the web page's screen is its canvas unless --window says
     std::filesystem::path inputFile;
     std::filesystem::path dumpFile;  // "-" for stdout
     long long dumpEvery = 1;

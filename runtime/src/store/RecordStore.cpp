@@ -209,6 +209,7 @@ bool RecordStore::Save() {
         }
         for (auto& [key, value] : _pending) _saved[key] = value;
         _pending.clear();
+        ++_commits;
     }
     if (_events) _events->Add({{"type", "save"}});
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -43,6 +44,8 @@ public:
 
     /// What the file holds as saved.
     const std::map<std::string, int, std::less<>>& Saved() const { return _saved; }
+    /// How many saves have written to the file: when it moves on, the file has changed.
+    std::uint64_t Commits() const { return _commits; }
     /// The file the records live in.
     const std::filesystem::path& FilePath() const { return _path; }
     /// False when the records live in memory only, because no file could be written.
@@ -70,6 +73,7 @@ private:
     std::filesystem::path _path;
     EventLog* _events;
     bool _persistent = false;
+    std::uint64_t _commits = 0;
     Database _db;
     Statement _upsert;
     std::map<std::string, int, std::less<>> _saved;

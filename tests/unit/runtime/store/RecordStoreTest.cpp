@@ -87,6 +87,7 @@ TEST_F(RecordStoreTest, WritesReachTheFileOnlyAtSave) {
     EXPECT_TRUE(store.Saved().empty());
     EXPECT_EQ(RecordStore(folder).GetInt("HighScoreNormal", -1), -1);
     EXPECT_TRUE(events.TakeAll().empty());
+    EXPECT_EQ(store.Commits(), 0u);
 
     ASSERT_TRUE(store.Save());
     const std::map<std::string, int, std::less<>> saved{{"ClearStageNormal", 3},
@@ -95,6 +96,10 @@ TEST_F(RecordStoreTest, WritesReachTheFileOnlyAtSave) {
     const std::vector<nlohmann::ordered_json> logged = events.TakeAll();
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0], nlohmann::json::parse(R"({"type":"save"})"));
+    // Only a save that writes changes the file (the web build then writes it through).
+    EXPECT_EQ(store.Commits(), 1u);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Commits(), 1u);
 
     store.SetInt("HighScoreNormal", 1500);
     EXPECT_EQ(store.GetInt("HighScoreNormal", -1), 1500);
@@ -310,6 +315,7 @@ TEST_F(RecordStoreTest, AFailedSaveReportsAndKeepsThePendingWrites) {
     EXPECT_EQ(store.GetInt("HighScoreNormal", 0), 20);
     EXPECT_EQ(store.Saved().at("HighScoreNormal"), 10);
     EXPECT_TRUE(events.TakeAll().empty());
+    EXPECT_EQ(store.Commits(), 1u);
 }
 
 TEST_F(RecordStoreTest, AReadOnlyFileFailsToSave) {
