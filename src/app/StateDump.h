@@ -31,6 +31,8 @@ public:
 
     /// Whether `frame` is among the frames to dump.
     bool Wants(long long frame) const;
+    /// Writes the line of `frame`; throws std::runtime_error naming the file when it
+    /// cannot be written whole.
     void Write(long long frame, const rt::Scene& scene, rt::Services& services);
     /// The frame written last, or -1.
     long long LastWritten() const { return _lastWritten; }
@@ -38,6 +40,7 @@ public:
 private:
     std::FILE* _out = nullptr;
     bool _ownsFile = false;
+    std::string _name;  // the file as messages name it
     long long _every;
     std::set<long long> _frames;
     std::set<std::string, std::less<>> _tags;

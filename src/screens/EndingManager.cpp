@@ -34,7 +34,7 @@ void EndingManager::Tick() {
     }
     if (!_fadePanel->IsWait() || !Runtime().input.PointerPressed()) return;
     AudioManager* audio = AudioManager::Instance(Runtime());
-    audio->FadeOut();
+    audio->FadeOut(FadeSpeed);
     audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
     rt::Scene& scene = OwnerScene();
     _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("TitleScene"); });

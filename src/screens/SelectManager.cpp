@@ -92,7 +92,8 @@ void SelectManager::StartGame() {
     if (!_fadePanel->IsWait()) return;
     if (AudioManager* audio = AudioManager::Instance(Runtime())) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
-        audio->FadeOut();
+        // The music falls silent with the picture, before the next scene cuts it off.
+        audio->FadeOut(FadeSpeed);
     }
     rt::Scene& scene = OwnerScene();
     _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("GameScene"); });

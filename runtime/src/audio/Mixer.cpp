@@ -74,7 +74,7 @@ void Mixer::Record(float* out, std::size_t frames) {
 void Mixer::MixInto(float* out, std::size_t frames, Undecoded undecoded) {
     std::fill(out, out + frames * Channels, 0.0f);
     Advance(out, frames, undecoded);
-    for (std::size_t i = 0; i < frames * Channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    _limiter.Process(out, frames);
 }
 
 void Mixer::Skip(std::size_t frames) {

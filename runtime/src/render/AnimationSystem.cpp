@@ -1,4 +1,4 @@
-#include "runtime/render/AnimationSystem.h"
+#include "render/AnimationSystem.h"
 
 #include <algorithm>
 

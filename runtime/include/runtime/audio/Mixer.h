@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "runtime/audio/AudioClip.h"
+#include "runtime/audio/PeakLimiter.h"
 
 namespace rt {
 
@@ -76,8 +77,8 @@ public:
     static std::int64_t ToFrame(double seconds);
 
     /// Applies the queued commands, then writes `frames` interleaved stereo frames to `out`,
-    /// clipped to [-1, 1], and advances the audio clock by `frames`. Samples still being
-    /// decoded are silence.
+    /// held under the limiter's ceiling so that a loud pile of voices never clips, and
+    /// advances the audio clock by `frames`. Samples still being decoded are silence.
     void Mix(float* out, std::size_t frames);
     /// The same as `Mix`, waiting for every sample still being decoded that it needs.
     void Record(float* out, std::size_t frames);
@@ -134,6 +135,7 @@ private:
     // Mixing side.
     std::vector<Command> _work;
     std::vector<Voice> _voices;
+    PeakLimiter _limiter;
     std::uint64_t _startOrder = 0;
     std::atomic<std::int64_t> _mixedFrames{0};
 };

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/UrlOpener.h"
+#include "platform/links/UrlOpener.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Log.h"
 
@@ -62,7 +62,16 @@ SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
                          settings.width, settings.height, flags);
     if (window == nullptr) {
         const std::string reason = SDL_GetError();
+        SDL_Rect display{};
+        const bool tooLarge = SDL_GetDisplayBounds(0, &display) == 0 &&
+                              (settings.width > display.w || settings.height > display.h);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (tooLarge) {
+            throw std::runtime_error("cannot open a window of " + std::to_string(settings.width) +
+                                     "x" + std::to_string(settings.height) +
+                                     ", larger than the display's " + std::to_string(display.w) +
+                                     "x" + std::to_string(display.h) + " (" + reason + ")");
+        }
         NoDisplay(reason);
     }
     return window;
@@ -84,8 +93,9 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::SetResolution(const Resolution& resolution) {
     Platform::SetResolution(resolution);
+    const Resolution& bounded = CurrentResolution();
     _translator.SetTargetSize(
-        {static_cast<float>(resolution.width), static_cast<float>(resolution.height)});
+        {static_cast<float>(bounded.width), static_cast<float>(bounded.height)});
 }
 
 void SdlPlatform::PollInput(Input& input) {

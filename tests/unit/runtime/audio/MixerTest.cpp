@@ -120,13 +120,16 @@ TEST(Mixer, StopOneShotsSilencesOnlyThatOwnersOneShots) {
     EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.125f));
 }
 
-TEST(Mixer, OutputIsClippedToUnitRange) {
+TEST(Mixer, APileOfLoudVoicesStaysUnderTheLimitersCeiling) {
     Mixer mixer;
     mixer.PlayOneShot(ConstantClip(4, 0.75f), 1.0f);
     mixer.PlayOneShot(ConstantClip(4, 0.75f), 1.0f);
     mixer.PlayOneShot(ConstantClip(8, -0.75f), 2.0f);
-    EXPECT_THAT(MixLeft(mixer, 8),
-                testing::ElementsAre(0.0f, 0.0f, 0.0f, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f));
+    const std::vector<float> out = MixLeft(mixer, 8);
+    EXPECT_THAT(out, testing::Each(testing::AllOf(testing::Ge(-PeakLimiter::Ceiling),
+                                                  testing::Le(PeakLimiter::Ceiling))));
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[4], -PeakLimiter::Ceiling) << "brought down at once, not clipped";
 }
 
 TEST(Mixer, FullMixerReplacesTheOldestOneShotButNeverAKeyedVoice) {
@@ -183,19 +186,21 @@ TEST(Mixer, SamplesStillBeingDecodedAreSilenceAndTheVoiceKeepsItsTime) {
 }
 
 TEST(Mixer, RecordingWaitsForTheDecoderAndHearsEverySample) {
-    test::LateRamp late(1000);
+    // Short enough that the ramp stays under the limiter's ceiling.
+    constexpr std::size_t Frames = 900;
+    test::LateRamp late(Frames);
     Mixer mixer;
     mixer.PlayOneShot(late.clip, 1.0f);
     std::thread decoder([&late] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        for (std::size_t frames = 200; frames <= 1000; frames += 200) late.Deliver(frames);
+        for (std::size_t frames = 180; frames <= Frames; frames += 180) late.Deliver(frames);
     });
-    std::vector<float> out(2 * 1000);
-    for (std::size_t at = 0; at < 1000; at += 64) {
-        mixer.Record(out.data() + 2 * at, std::min<std::size_t>(64, 1000 - at));
+    std::vector<float> out(2 * Frames);
+    for (std::size_t at = 0; at < Frames; at += 64) {
+        mixer.Record(out.data() + 2 * at, std::min<std::size_t>(64, Frames - at));
     }
     decoder.join();
-    for (std::size_t k = 0; k < 1000; ++k) ASSERT_FLOAT_EQ(out[2 * k], RampValue(k)) << k;
+    for (std::size_t k = 0; k < Frames; ++k) ASSERT_FLOAT_EQ(out[2 * k], RampValue(k)) << k;
 }
 
 TEST(Mixer, CommandsFromTheFrameThreadMeetAMixingThread) {
