@@ -8,6 +8,11 @@
 // max_frame_us, budget_pct (the share of a 16.7 ms frame), what is on screen, and
 // ns_per_shape (flat when the cost grows linearly with the objects).
 //
+// BM_HeaviestWholeFrame: the same second at 1x timed whole, as a window without a graphics
+// card runs it: the step with the game's real sounds mixed, and the frame drawn by our
+// window rasteriser with the UI laid out (FrameOutputs.h); counters as above, with
+// step_us, mixing_us and drawing_us.
+//
 // BM_RealShapesAgainstBox2D/k: the same second's shapes, recorded frame by frame in world
 // space, handed to our contact phase and to Box2D 2.4.1's sensors as ContactBenchmark.cpp
 // does with synthetic ones: shapes that come are created and those that go destroyed
@@ -91,6 +96,42 @@ BENCHMARK(BM_HeaviestFrame)
     ->Arg(16)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_HeaviestWholeFrame(benchmark::State& state) {
+    bench::WholeFrame sum;
+    std::vector<double> totals;
+    for (auto _ : state) {
+        bench::HeavyMoment moment(1, bench::HeavyMoment::Outputs::SoundAndPicture);
+        double window = 0.0;
+        for (int i = 0; i < WindowFrames; ++i) {
+            const bench::WholeFrame t = moment.Whole();
+            sum.step.ui += t.step.ui;
+            sum.step.tick += t.step.tick;
+            sum.step.animations += t.step.animations;
+            sum.step.contacts += t.step.contacts;
+            sum.step.removals += t.step.removals;
+            sum.step.rest += t.step.rest;
+            sum.mixing += t.mixing;
+            sum.drawing += t.drawing;
+            totals.push_back(t.Total());
+            window += t.Total();
+        }
+        state.SetIterationTime(window);
+    }
+    const double n = static_cast<double>(totals.size());
+    const double frame = sum.Total() / n;
+    std::sort(totals.begin(), totals.end());
+    state.counters["frame_us"] = frame * 1e6;
+    state.counters["median_frame_us"] = totals[totals.size() / 2] * 1e6;
+    state.counters["max_frame_us"] = totals.back() * 1e6;
+    state.counters["step_us"] = sum.step.Total() / n * 1e6;
+    state.counters["ui_us"] = sum.step.ui / n * 1e6;
+    state.counters["mixing_us"] = sum.mixing / n * 1e6;
+    state.counters["drawing_us"] = sum.drawing / n * 1e6;
+    state.counters["budget_pct"] = 100.0 * frame / FrameBudget;
+}
+
+BENCHMARK(BM_HeaviestWholeFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 using Recording = std::vector<std::vector<bench::ShapeSample>>;
 

@@ -48,7 +48,10 @@ std::string AttackStatus(rt::SceneObject& boss) {
     return fields["_attackStatus"];
 }
 
-rt::WorldSettings ShippedGame() {
+rt::WorldSettings ShippedGame(HeavyMoment::Outputs outputs) {
+    if (outputs == HeavyMoment::Outputs::SoundAndPicture) {
+        return {STRATOBLAST_SOURCE_DATA, game::RegisterGame, game::RegisterGameHitTesters, {}};
+    }
     const auto silent = std::make_shared<const rt::AudioClip>(
         std::vector<float>(2 * rt::AudioClip::SampleRate, 0.0f));
     return {STRATOBLAST_SOURCE_DATA, game::RegisterGame, {}, [silent](const std::string&) {
@@ -58,10 +61,12 @@ rt::WorldSettings ShippedGame() {
 
 }  // namespace
 
-HeavyMoment::HeavyMoment(int scale) : _saveDir(FreshSaveDir()), _world(ShippedGame()) {
+HeavyMoment::HeavyMoment(int scale, Outputs outputs)
+    : _saveDir(FreshSaveDir()), _world(ShippedGame(outputs)) {
     rt::Services& services = _world.Runtime();
     game::PlayerController::SwitchesOf(services).invincible = true;
     _world.Open({_saveDir, 8, rt::AdSettings{}});
+    if (outputs == Outputs::SoundAndPicture) _outputs = std::make_unique<FrameOutputs>(_world);
     game::SelectManager::SetSelectedDifficulty(services, game::SelectManager::Difficulty::Hard);
     game::SelectManager::SetSelectedStage(services, 8);
     _world.LoadScene("GameScene");
@@ -90,9 +95,11 @@ HeavyMoment::HeavyMoment(int scale) : _saveDir(FreshSaveDir()), _world(ShippedGa
     }
     Reinforce(scale);
     RunFrames(ReinforcementLeadFrames);
+    if (_outputs) _outputs->TakeMixing();
 }
 
 HeavyMoment::~HeavyMoment() {
+    _outputs.reset();
     _scene.Clear();
     // The folder goes before the world: its records' commits must have ended.
     _world.Runtime().records->Flush();
@@ -148,6 +155,15 @@ rt::FrameTimes HeavyMoment::Frame() {
     // A dump would take these; nothing here reads them.
     _world.Runtime().events.TakeAll();
     return times;
+}
+
+WholeFrame HeavyMoment::Whole() {
+    WholeFrame whole;
+    whole.step = Frame();
+    whole.mixing = _outputs->TakeMixing();
+    whole.step.rest -= whole.mixing;
+    whole.drawing = _outputs->Draw();
+    return whole;
 }
 
 Census HeavyMoment::Count() const {

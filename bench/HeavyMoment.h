@@ -11,13 +11,17 @@
 // times the added turrets and enemies (the stage's own content and the one ship stay as they
 // are), so the same moment can be measured with more objects.
 //
-// Sounds are silent clips, as in the game's own tests: the mixer is no part of the frame.
+// Sounds are silent clips, as in the game's own tests, unless the moment is made with its
+// outputs: then the game's real sounds play and are mixed, and the frame is drawn, as a
+// window on a machine without a graphics card does (FrameOutputs.h), so a frame can be
+// timed whole.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "FrameOutputs.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/scene/TriggerShape.h"
 #include "runtime/world/World.h"
@@ -45,17 +49,30 @@ struct Census {
     std::size_t turrets = 0;
 };
 
+/// A whole frame, part by part, in seconds.
+struct WholeFrame {
+    rt::FrameTimes step;  // its rest without the mixing
+    double mixing = 0.0;
+    double drawing = 0.0;
+
+    double Total() const { return step.Total() + mixing + drawing; }
+};
+
 /// The game scene at its heaviest, stepped frame by frame by the game's own world.
 class HeavyMoment final {
 public:
+    enum class Outputs { None, SoundAndPicture };
+
     /// Loads and plays up to the moment (a few seconds of the game, untimed).
-    explicit HeavyMoment(int scale);
+    explicit HeavyMoment(int scale, Outputs outputs = Outputs::None);
     ~HeavyMoment();
     HeavyMoment(const HeavyMoment&) = delete;
     HeavyMoment& operator=(const HeavyMoment&) = delete;
 
     /// One frame of the moment, timed part by part.
     rt::FrameTimes Frame();
+    /// One frame of the moment with its mixing and drawing; made with its outputs only.
+    WholeFrame Whole();
     Census Count() const;
     /// Every shape that takes part in contacts now, in world space.
     std::vector<ShapeSample> Shapes() const;
@@ -69,6 +86,7 @@ private:
 
     std::filesystem::path _saveDir;
     rt::World _world;
+    std::unique_ptr<FrameOutputs> _outputs;
     rt::Scene& _scene = _world.CurrentScene();
     rt::SceneObject* _boss = nullptr;
     long _frame = 0;

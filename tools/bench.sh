@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The game's performance figures, each measured afresh and printed as a table with its aim:
-# the heaviest frame and its scaling (bench_frame), contacts against Box2D's world and its
-# dynamic tree on the game's real shapes and on synthetic ones, drawing the busiest frame of
-# stage 8 in software against SDL's software renderer and the memory floor (bench_draw), the
+# the heaviest frame, its step alone and whole with its mixing and drawing, and its scaling
+# (bench_frame), the frames of a whole game with its stalls (scene loads, saves) on their own
+# (bench_whole_game), contacts against Box2D's world and its dynamic tree on the game's real
+# shapes and on synthetic ones, drawing the busiest frame of stage 8 in software against
+# SDL's software renderer and the memory floor (bench_draw), the
 # frames of a window under Xvfb (their pace, the frame rate at 1080 x 1920, the processor
 # the title and select screens take, the peak memory), the whole game headless, start-up
 # headless and in a window, peak memory over a whole run and per stage, and every piece of
@@ -34,7 +36,7 @@ if [ "$BUILDING" = 1 ]; then
         -DSTRATOBLAST_WERROR=ON -DSTRATOBLAST_BENCH=ON >/dev/null
     cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" \
         --target stratoblast bench_frame bench_contacts bench_draw bench_pace_control \
-        bench_music_seam >/dev/null
+        bench_music_seam bench_whole_game >/dev/null
 fi
 
 WORK=$(mktemp -d)
@@ -81,6 +83,16 @@ row("heaviest frame (Boss8 wave cannon)",
        heaviest["tick_us"], heaviest["animations_us"], heaviest["contacts_us"],
        heaviest["removals_us"], heaviest["objects"], heaviest["shapes"]),
     "< 1 %", heaviest["budget_pct"] < 1.0, "build/bench/bench/bench_frame")
+whole_frame = frames["BM_HeaviestWholeFrame/manual_time"]
+row("heaviest frame whole: step, UI, mixing, drawing",
+    "%.2f ms = %.1f %% of 16.7 ms (median %.2f ms, longest %.2f ms; step %.1f us of which UI "
+    "%.1f, mixing %.1f us, drawing 540x960 %.2f ms)"
+    % (whole_frame["frame_us"] / 1e3, whole_frame["budget_pct"],
+       whole_frame["median_frame_us"] / 1e3, whole_frame["max_frame_us"] / 1e3,
+       whole_frame["step_us"], whole_frame["ui_us"], whole_frame["mixing_us"],
+       whole_frame["drawing_us"] / 1e3),
+    "< 8 ms", whole_frame["frame_us"] < 8000.0,
+    "build/bench/bench/bench_frame --benchmark_filter=HeaviestWholeFrame")
 scaled = [frames["BM_HeaviestFrame/%d/manual_time" % k] for k in (1, 4, 16)]
 base = scaled[0]
 # Linear: each added shape costs about what the first added ones did (a fixed part, the
@@ -248,6 +260,48 @@ row("whole game headless (%d frames, %s)" % (last["frame"] + 1, last["scene"]),
     ">= 500x", last["scene"] == "EndingScene" and game_seconds / wall >= 500.0,
     "stratoblast --headless --scene GameScene --autopilot --invincible --dt 1/60 "
     "--exit-on-scene EndingScene (best of %d)" % len(runs))
+
+# The frame thread over a whole game (title, select, eight stages on Hard, the ending, the
+# title again), each frame stepped, mixed and drawn as a window without a graphics card does:
+# frames over 8 ms by processor time (the frame thread's own work, which a loaded machine's
+# preemptions do not lengthen) and on the clock (waits included); the stall frames, scene
+# loads and saves, on their own; and beside them, in the same run, a cold game scene load
+# (nothing read ahead), the same decoding its music as it loads, and a save that waits for
+# its commit.
+stall_ms = 8.0
+whole_game = json.loads(subprocess.run(
+    [os.path.join(build, "bench", "bench_whole_game")] + (["--frames", "20000"] if quick else []),
+    check=True, capture_output=True, text=True).stdout.strip().splitlines()[-1])
+kinds = whole_game["kinds"]
+row("whole game, frames over 8 ms (%d frames%s)"
+    % (whole_game["frames"], ", to the title again" if whole_game["reached_ending"] else ""),
+    "%d by the frame thread's processor time, %d on the clock; longest %.1f ms (%s); "
+    "histogram on the clock %s"
+    % (whole_game["frames_over_8ms_busy"], whole_game["frames_over_8ms"],
+       max(k["max_ms"] for k in kinds.values()),
+       ", ".join("%s %.1f ms" % (name, k["max_cpu_ms"]) for name, k in kinds.items()),
+       " ".join("%s:%d" % b for b in whole_game["histogram_ms"].items())),
+    "0", whole_game["frames_over_8ms_busy"] == 0, "build/bench/bench/bench_whole_game")
+loads = kinds["scene load"]
+longest_load = max(loads["busiest"], key=lambda s: s["ms"])
+game_load = next(s for s in loads["busiest"] if s["parts"]["scene"] == "GameScene")
+row("scene loads in play (%d)" % loads["count"],
+    "longest %.2f ms (%s, processor %.2f ms); the game scene %.2f ms, cold %.1f ms (%.0fx), "
+    "cold decoding its music %.1f ms (%.0fx)"
+    % (longest_load["ms"], longest_load["parts"]["scene"], loads["max_cpu_ms"], game_load["ms"],
+       whole_game["cold_game_scene_ms"], whole_game["cold_game_scene_ms"] / game_load["ms"],
+       whole_game["cold_game_scene_decoding_ms"],
+       whole_game["cold_game_scene_decoding_ms"] / game_load["ms"]),
+    "<= 8 ms", loads["max_ms"] <= stall_ms, "build/bench/bench/bench_whole_game")
+saves = kinds.get("save", {"count": 0, "max_ms": 0.0, "max_cpu_ms": 0.0})
+row("saves of the records in play (%d)" % saves["count"],
+    "longest frame %.2f ms (processor %.2f ms); a save handed over %.3f ms, one waiting for "
+    "its commit %.2f ms (%.0fx)"
+    % (saves["max_ms"], saves["max_cpu_ms"], whole_game["save_handed_over_ms"],
+       whole_game["save_committed_ms"],
+       whole_game["save_committed_ms"] / max(whole_game["save_handed_over_ms"], 1e-6)),
+    "<= 8 ms", saves["count"] > 0 and saves["max_ms"] <= stall_ms,
+    "build/bench/bench/bench_whole_game")
 
 # 5: memory, over the same run and stage by stage: the resident size whenever a line of the
 # dump comes, grouped by the stage record, which the game saves as each stage is cleared.

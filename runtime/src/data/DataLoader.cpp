@@ -75,7 +75,8 @@ std::optional<PixelImage::Size> ReadImageSize(const std::filesystem::path& file,
 struct DataLoader::Ahead {
     Ahead(const DataLoader& owner, std::vector<std::string> templates,
           std::vector<std::string> scenes)
-        : loader(owner._registry, owner._services, owner._dataFolder, owner._clips) {
+        : loader(owner._registry, owner._services, owner._dataFolder, owner._clips),
+          scratch(owner._services, Scene::Role::TemplateStore) {
         worker.Post([this, templates = std::move(templates), scenes = std::move(scenes)] {
             // What fails here is loaded and reported by the load that asks for it.
             for (const std::string& name : templates) {
@@ -88,13 +89,13 @@ struct DataLoader::Ahead {
             // The scenes are built to be thrown away, for the clips they name: the clip
             // library keeps them read and checked for the scenes' real loads.
             for (const std::string& name : scenes) {
-                if (stopping) return;
+                if (stopping) break;
                 try {
-                    Scene scene(loader._services, Scene::Role::TemplateStore);
-                    loader.LoadScene(scene, name);
+                    loader.LoadScene(scratch, name);
                 } catch (const DataError&) {
                 }
             }
+            scratch.Clear();
         });
     }
     ~Ahead() { stopping = true; }
@@ -108,6 +109,9 @@ struct DataLoader::Ahead {
     }
 
     DataLoader loader;
+    // Made here, on the loader's thread: the process's table of scenes is that thread's to
+    // change.
+    Scene scratch;
     std::atomic<bool> stopping = false;
     // Last: its thread ends before the loader it fills goes.
     BackgroundWorker worker;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -362,6 +363,28 @@ TEST_F(RecordStoreTest, AnUnwritableFolderFallsBackToMemory) {
     store.Save();
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(store.Saved().at("HighScoreNormal"), 40);
+}
+
+TEST_F(RecordStoreTest, ASaveHandsItsCommitOverAndDoesNotWaitForTheFile) {
+    EventLog events;
+    events.SetRecording(true);
+    RecordStore store(folder, &events);
+    // Another program holds the file: the commit must wait for it, the save must not.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("HighScoreNormal", 30);
+    const auto start = std::chrono::steady_clock::now();
+    store.Save();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(store.Saved().at("HighScoreNormal"), 30);
+    EXPECT_EQ(events.TakeAll().size(), 1u);
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.Commits(), 1u);
+    EXPECT_EQ(RecordStore(folder).GetInt("HighScoreNormal", 0), 30);
 }
 
 TEST_F(RecordStoreTest, AFailedCommitIsReportedAndItsWritesGoWithTheNextSave) {
