@@ -13,7 +13,8 @@
 //
 // Beside the game, in the same run, what the stalls would be without their cures: the game
 // scene loaded cold (no templates read ahead), and cold with its music decoded as it loads;
-// and a save of the records that waits for its commit, against one that hands it over.
+// and a save of the records that waits for its commit, against one that hands it over; and
+// how soon a piece of music has its first samples once its first play asks for them.
 //
 //   bench_whole_game [--frames N]
 //
@@ -30,6 +31,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FrameOutputs.h"
@@ -250,6 +252,25 @@ double SaveMs(bool waitForCommit) {
     return times[times.size() / 2];
 }
 
+/// The longest time, over every piece of the game's music, from asking for its samples (as
+/// the first play of it does) to its first block decoded, in ms.
+double FirstSamplesMs() {
+    const std::filesystem::path sounds =
+        std::filesystem::path(STRATOBLAST_SOURCE_DATA) / ".." / "assets" / "sounds";
+    rt::ClipLibrary library(sounds);
+    double longest = 0.0;
+    for (const auto& entry : std::filesystem::directory_iterator(sounds / "game")) {
+        if (entry.path().extension() != ".ogg") continue;
+        const auto clip = library.Load("game/" + entry.path().stem().string());
+        const auto start = Clock::now();
+        rt::AudioClip::Prepare(clip);
+        while (clip->ReadyFrames() == 0) std::this_thread::yield();
+        longest = std::max(longest, MsSince(start));
+        clip->AwaitFrames(clip->Frames());
+    }
+    return longest;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,6 +283,7 @@ int main(int argc, char** argv) {
     out["cold_game_scene_decoding_ms"] = ColdGameSceneLoad(true);
     out["save_handed_over_ms"] = SaveMs(false);
     out["save_committed_ms"] = SaveMs(true);
+    out["music_first_samples_ms"] = FirstSamplesMs();
     std::puts(out.dump().c_str());
     return 0;
 }
