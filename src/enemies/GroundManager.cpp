@@ -17,6 +17,14 @@ void GroundManager::VisitFields(rt::FieldVisitor& v) {
     v.Field("_starBrightness", _starBrightness);
 }
 
+void GroundManager::Init() {
+    // The stage's two pieces, the boss's too: decoded while the stage plays up to it.
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) {
+        audio->Prepare(_musicNo);
+        audio->Prepare(_bossMusicNo);
+    }
+}
+
 void GroundManager::Begin() {
     if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Play(_musicNo);
     if (StarManager* stars = StarManager::Instance(Runtime()))

@@ -20,6 +20,8 @@ public:
     /// At or below this the stage content (the ground's parent) is removed.
     static constexpr float RemoveLine = -530.0f;
 
+    /// Has the stage's music and its boss's decoded ahead of their playing.
+    void Init() override;
     /// Asks for the stage music, which starts only if no music plays or fades, and sets the
     /// star field's brightness.
     void Begin() override;

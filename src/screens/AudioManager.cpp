@@ -68,6 +68,13 @@ void AudioManager::Play(int musicNo) {
     Runtime().events.Add({{"type", "music"}, {"op", "play"}, {"no", musicNo}});
 }
 
+void AudioManager::Prepare(int musicNo) const {
+    const auto index = static_cast<std::size_t>(musicNo);
+    if (musicNo < 0) return;
+    if (index < _introAudioClips.size()) rt::AudioClip::Prepare(_introAudioClips[index].clip);
+    if (index < _loopAudioClips.size()) rt::AudioClip::Prepare(_loopAudioClips[index].clip);
+}
+
 void AudioManager::FadeOut(float fadeSpeed) {
     if (_status != Status::Play) return;
     _status = Status::FadeOut;

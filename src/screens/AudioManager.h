@@ -49,6 +49,10 @@ public:
     /// music is stopped, so a request during a fade-out is lost, and ignored for a number
     /// with no loop clip.
     void Play(int musicNo);
+    /// Asks for the samples of music `musicNo` without playing it, so that the piece a
+    /// screen or stage is about to play is decoded by the time it starts (music is decoded
+    /// only once asked for); ignored for a number the lists do not reach.
+    void Prepare(int musicNo) const;
     /// Starts fading the music out over five seconds of clock time; ignored unless music plays.
     void FadeOut() { FadeOut(FadeOutSpeed); }
     /// The same at `fadeSpeed` volume per second: a screen that fades out at that speed

@@ -18,6 +18,10 @@ std::vector<std::string> EndingManager::ObjectProblems(const EndingManager& mana
     return {"_endCreditsPanel names an object without a RectFrame to scroll"};
 }
 
+void EndingManager::Init() {
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Prepare(EndingMusic);
+}
+
 void EndingManager::Begin() {
     _fadePanel->FadeIn(FadeSpeed, nullptr);
     AudioManager::Instance(Runtime())->Play(EndingMusic);

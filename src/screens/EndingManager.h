@@ -21,6 +21,7 @@ class EndingManager final : public rt::GameBehaviour {
 public:
     static constexpr float FadeSpeed = 0.2f;
 
+    void Init() override;
     void Begin() override;
     void Tick() override;
     void VisitFields(rt::FieldVisitor& v) override;

@@ -35,6 +35,10 @@ std::span<const char* const> EnumNames(SelectManager::Difficulty) {
     return names;
 }
 
+void SelectManager::Init() {
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Prepare(SelectMusic);
+}
+
 void SelectManager::Begin() {
     const rt::RecordStore& records = *Runtime().records;
     _scores.assign(DifficultyCount, 0);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ScreensFixture.h"
+#include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioSource.h"
 #include "screens/AudioManager.h"
 
@@ -169,6 +174,28 @@ TEST_F(AudioManagerTest, EffectsInOneFrameBothPlayInFull) {
     EXPECT_NEAR(out[480], 0.03f, Step);
     EXPECT_NEAR(out[1439], 0.03f, Step);
     EXPECT_EQ(out[1440], 0.0f);
+}
+
+TEST_F(AudioManagerTest, PrepareAsksForOnePiecesSamplesWithoutPlayingIt) {
+    // Clips whose samples come once asked for, as the clip library's music does.
+    std::vector<std::string> asked;
+    const auto later = [&asked](const char* name) {
+        return rt::ClipRef{name, rt::AudioClip::Later(480, 1, [&asked, name](auto clip) {
+                               asked.push_back(name);
+                               clip->MarkReady(clip->Frames());
+                           })};
+    };
+    ClipFieldWriter(*manager, {{"_introAudioClips", {later("intro0"), {}}},
+                               {"_loopAudioClips", {later("loop0"), later("loop1")}}});
+    manager->Prepare(1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"loop1"}));
+    manager->Prepare(0);
+    manager->Prepare(0);
+    manager->Prepare(2);
+    manager->Prepare(-1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"loop1", "intro0", "loop0"}));
+    EXPECT_EQ(Status(), "Stop");
+    EXPECT_TRUE(services.events.TakeAll().empty());
 }
 
 }  // namespace
