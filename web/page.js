@@ -40,7 +40,7 @@
     // flags, as --NAME; dump=console writes the dump to the console, a line a message.
     const valued = ['seed', 'dt', 'frames', 'scene', 'difficulty', 'stage', 'window', 'exit-on-scene',
                     'dump-every', 'dump-frames', 'dump-tags'];
-    const flags = ['autopilot', 'invincible'];
+    const flags = ['autopilot', 'invincible', 'headless'];
     const page = ['input', 'dump', 'store'];
 
     const args = ['--data', '/game/data'];
