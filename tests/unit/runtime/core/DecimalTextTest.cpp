@@ -84,8 +84,12 @@ TEST(DecimalTextTest, JsonNumberIsTheFloatsShortestDecimal) {
     EXPECT_EQ(rt::JsonNumber(0.3f), 0.3);
     EXPECT_EQ(rt::JsonNumber(-4.5f), -4.5);
     EXPECT_EQ(rt::JsonNumber(0.0166666675f), 0.016666668);
-    EXPECT_EQ(rt::JsonNumber(INFINITY), 0.0);
-    EXPECT_EQ(rt::JsonNumber(NAN), 0.0);
+}
+
+TEST(DecimalTextTest, JsonNumberKeepsWhatIsNotFinite) {
+    EXPECT_EQ(rt::JsonNumber(INFINITY), INFINITY);
+    EXPECT_EQ(rt::JsonNumber(-INFINITY), -INFINITY);
+    EXPECT_TRUE(std::isnan(rt::JsonNumber(NAN)));
 }
 
 TEST(DecimalTextTest, ParsesExactlyWhatFromCharsParses) {
