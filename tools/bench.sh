@@ -302,6 +302,12 @@ row("saves of the records in play (%d)" % saves["count"],
        whole_game["save_committed_ms"] / max(whole_game["save_handed_over_ms"], 1e-6)),
     "<= 8 ms", saves["count"] > 0 and saves["max_ms"] <= stall_ms,
     "build/bench/bench/bench_whole_game")
+# A screen or stage asks for its music's samples as it loads, a frame or more before the
+# piece starts: the first block must be there by then.
+row("music's first samples once asked for",
+    "%.1f ms at the longest over every piece (a frame is 16.7 ms)"
+    % whole_game["music_first_samples_ms"], "< 16.7 ms",
+    whole_game["music_first_samples_ms"] < 16.7, "build/bench/bench/bench_whole_game")
 
 # 5: memory, over the same run and stage by stage: the resident size whenever a line of the
 # dump comes, grouped by the stage record, which the game saves as each stage is cleared.
