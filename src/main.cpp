@@ -25,7 +25,11 @@ void ApplyLaunchOptions(const app::Options& options, rt::Services& runtime) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const app::GameEntry game{"stratoblast", "Stratoblast", game::RegisterGame, ApplyLaunchOptions,
-                              game::RegisterGameHitTesters};
+    const app::GameEntry game{.name = "stratoblast",
+                              .title = "Stratoblast",
+                              .registerBehaviours = game::RegisterGame,
+                              .applyOptions = ApplyLaunchOptions,
+                              .registerHitTesters = game::RegisterGameHitTesters,
+                              .pausesItself = true};
     return app::RunMain(std::vector<std::string>(argv + 1, argv + argc), game, app::RunDesktop);
 }

@@ -33,6 +33,7 @@ void ParseWindow(const std::string& option, const std::string& text, Options& op
         throw CommandLineError(option + ": expected WxH, got '" + text + "'");
     options.windowWidth = static_cast<int>(ParseCount(option, text.substr(0, x), 1));
     options.windowHeight = static_cast<int>(ParseCount(option, text.substr(x + 1), 1));
+    options.windowGiven = true;
 }
 
 std::vector<long long> ParseFrameList(const std::string& option, const std::string& text) {

@@ -26,6 +26,8 @@ struct Options {
     std::string exitOnScene;
     int windowWidth = 540;
     int windowHeight = 960;
+    /// --window was given: the window takes that size whatever the display.
+    bool windowGiven = false;
     std::filesystem::path inputFile;
     std::filesystem::path dumpFile;  // "-" for stdout
     long long dumpEvery = 1;

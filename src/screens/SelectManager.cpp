@@ -89,13 +89,21 @@ void SelectManager::SelectStage(int stage) {
 }
 
 void SelectManager::StartGame() {
+    Leave("GameScene");
+}
+
+void SelectManager::ReturnTitle() {
+    Leave("TitleScene");
+}
+
+void SelectManager::Leave(const char* scene) {
     if (!_fadePanel->IsWait()) return;
     if (AudioManager* audio = AudioManager::Instance(Runtime())) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
         audio->FadeOut();
     }
-    rt::Scene& scene = OwnerScene();
-    _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("GameScene"); });
+    rt::Scene& owner = OwnerScene();
+    _fadePanel->FadeOut(FadeSpeed, [&owner, scene] { owner.RequestLoad(scene); });
 }
 
 void SelectManager::ShowDifficulty(Difficulty difficulty) {
