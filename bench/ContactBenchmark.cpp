@@ -20,9 +20,13 @@
 // b2ContactListener counts BeginContact. Box2D's polygons carry a 0.01 skin, so its begin
 // count runs slightly above ours.
 //
-// Counters per step: ours_us, box2d_us and ratio (ours / Box2D's); the same per shape
-// (ns_per_shape, flat when growth is linear); begins on each side, to show both did the
-// same work.
+// The lean Box2D side (Box2DTree.h): what a user who wants only sensor begins would write,
+// Box2D's dynamic tree with a proxy per shape moved each step, queried by the listeners only,
+// b2TestOverlap on what the tight boxes let through, the pairs kept sorted.
+//
+// Counters per step: ours_us, box2d_us and ratio (ours / the world's), tree_us and
+// tree_ratio (ours / the tree's); ours and the world's per shape (ns_per_shape, flat when
+// growth is linear); begins on each side, to show all did the same work.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -33,7 +37,8 @@
 #include <vector>
 
 #include "Box2DSensor.h"
-#include "runtime/contact/ContactSystem.h"
+#include "Box2DTree.h"
+#include "contact/ContactSystem.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 
@@ -161,6 +166,29 @@ private:
     std::vector<b2Body*> _bodies;
 };
 
+class TreeSide {
+public:
+    explicit TreeSide(const Field& field) {
+        for (const Mover& m : field.Movers()) {
+            _shapes.push_back(_tree.Add(m.listens, m.box, m.radius, m.halfX, m.halfY));
+        }
+    }
+
+    void Step(const Field& field) {
+        const std::vector<Mover>& movers = field.Movers();
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            _tree.Place(_shapes[i], movers[i].x, movers[i].y, movers[i].degrees * (b2_pi / 180.0f));
+        }
+        _tree.Step();
+    }
+
+    long Begins() const { return _tree.Begins(); }
+
+private:
+    bench::SensorTree _tree;
+    std::vector<int> _shapes;
+};
+
 template <class Side>
 double TimedStep(Side& side, const Field& field) {
     const auto start = std::chrono::steady_clock::now();
@@ -173,21 +201,26 @@ void BM_ContactsAgainstBox2D(benchmark::State& state) {
     Field field(count);
     OurSide ours(field);
     Box2DSide box2d(field);
+    TreeSide tree(field);
     // The first steps report every overlap of the starting layout at once.
     for (int i = 0; i < 2; ++i) {
         field.Advance();
         ours.Step(field);
         box2d.Step(field);
+        tree.Step(field);
     }
     BeginCounter::s_begins = 0;
     const long box2dBegins = box2d.Begins();
+    const long treeBegins = tree.Begins();
 
     double ourTotal = 0.0;
     double box2dTotal = 0.0;
+    double treeTotal = 0.0;
     for (auto _ : state) {
         field.Advance();
         const double ourTime = TimedStep(ours, field);
         box2dTotal += TimedStep(box2d, field);
+        treeTotal += TimedStep(tree, field);
         ourTotal += ourTime;
         state.SetIterationTime(ourTime);
     }
@@ -196,16 +229,24 @@ void BM_ContactsAgainstBox2D(benchmark::State& state) {
     state.counters["ours_us"] = benchmark::Counter(ourTotal * 1e6, perStep);
     state.counters["box2d_us"] = benchmark::Counter(box2dTotal * 1e6, perStep);
     state.counters["ratio"] = box2dTotal > 0.0 ? ourTotal / box2dTotal : 0.0;
+    state.counters["tree_us"] = benchmark::Counter(treeTotal * 1e6, perStep);
+    state.counters["tree_ratio"] = treeTotal > 0.0 ? ourTotal / treeTotal : 0.0;
     state.counters["ours_ns_per_shape"] = benchmark::Counter(ourTotal * 1e9 / count, perStep);
     state.counters["box2d_ns_per_shape"] = benchmark::Counter(box2dTotal * 1e9 / count, perStep);
     state.counters["ours_begins"] =
         benchmark::Counter(static_cast<double>(BeginCounter::s_begins), perStep);
     state.counters["box2d_begins"] =
         benchmark::Counter(static_cast<double>(box2d.Begins() - box2dBegins), perStep);
+    state.counters["tree_begins"] =
+        benchmark::Counter(static_cast<double>(tree.Begins() - treeBegins), perStep);
 }
 
 BENCHMARK(BM_ContactsAgainstBox2D)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
     ->Arg(1000)
+    ->Arg(2000)
     ->Arg(5000)
     ->Arg(20000)
     ->UseManualTime()

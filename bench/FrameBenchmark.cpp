@@ -12,7 +12,8 @@
 // space, handed to our contact phase and to Box2D 2.4.1's sensors as ContactBenchmark.cpp
 // does with synthetic ones: shapes that come are created and those that go destroyed
 // outside the timing; each side's time is handing over the new transforms and finding the
-// begins. ratio is ours over Box2D's.
+// begins. ratio is ours over Box2D's world; tree_ratio ours over the lean Box2D side
+// (Box2DTree.h: its dynamic tree queried by the listeners, as a user would write it).
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -24,8 +25,9 @@
 #include <vector>
 
 #include "Box2DSensor.h"
+#include "Box2DTree.h"
 #include "HeavyMoment.h"
-#include "runtime/contact/ContactSystem.h"
+#include "contact/ContactSystem.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 
@@ -196,27 +198,65 @@ private:
     std::unordered_map<std::uint64_t, b2Body*> _bodies;
 };
 
+/// The moment's shapes in Box2D's dynamic tree alone (Box2DTree.h), added and removed as
+/// they come and go.
+class TreeSide {
+public:
+    double Step(const std::vector<bench::ShapeSample>& shapes) {
+        std::unordered_set<std::uint64_t> seen;
+        for (const bench::ShapeSample& s : shapes) {
+            seen.insert(s.serial);
+            if (!_handles.contains(s.serial)) {
+                _handles[s.serial] = _tree.Add(s.listens, s.box, s.radius, s.halfX, s.halfY);
+            }
+        }
+        std::erase_if(_handles, [&](const auto& entry) {
+            if (seen.contains(entry.first)) return false;
+            _tree.Remove(entry.second);
+            return true;
+        });
+
+        const auto start = std::chrono::steady_clock::now();
+        for (const bench::ShapeSample& s : shapes) {
+            _tree.Place(_handles[s.serial], s.x, s.y, s.degrees * (b2_pi / 180.0f));
+        }
+        _tree.Step();
+        return Seconds(start);
+    }
+
+    long Begins() const { return _tree.Begins(); }
+
+private:
+    bench::SensorTree _tree;
+    std::unordered_map<std::uint64_t, int> _handles;
+};
+
 void BM_RealShapesAgainstBox2D(benchmark::State& state) {
     const Recording frames = Record(static_cast<int>(state.range(0)));
     double ourTotal = 0.0;
     double box2dTotal = 0.0;
+    double treeTotal = 0.0;
     long ourBegins = 0;
     long box2dBegins = 0;
+    long treeBegins = 0;
     std::size_t shapes = 0;
     long steps = 0;
     for (auto _ : state) {
         OurSide ours;
         Box2DSide box2d;
+        TreeSide tree;
         BeginCounter::s_begins = 0;
         double window = 0.0;
         for (const std::vector<bench::ShapeSample>& frame : frames) {
             window += ours.Step(frame);
             box2dTotal += box2d.Step(frame);
+            treeTotal += tree.Step(frame);
             shapes += frame.size();
         }
         ourTotal += window;
         ourBegins += BeginCounter::s_begins;
         box2dBegins += box2d.Begins();
+        treeBegins += tree.Begins();
         steps += static_cast<long>(frames.size());
         state.SetIterationTime(window);
     }
@@ -224,6 +264,9 @@ void BM_RealShapesAgainstBox2D(benchmark::State& state) {
     state.counters["ours_us"] = ourTotal / n * 1e6;
     state.counters["box2d_us"] = box2dTotal / n * 1e6;
     state.counters["ratio"] = box2dTotal > 0.0 ? ourTotal / box2dTotal : 0.0;
+    state.counters["tree_us"] = treeTotal / n * 1e6;
+    state.counters["tree_ratio"] = treeTotal > 0.0 ? ourTotal / treeTotal : 0.0;
+    state.counters["tree_begins"] = static_cast<double>(treeBegins) / n;
     state.counters["shapes"] = static_cast<double>(shapes) / n;
     state.counters["ours_begins"] = static_cast<double>(ourBegins) / n;
     state.counters["box2d_begins"] = static_cast<double>(box2dBegins) / n;

@@ -1,5 +1,9 @@
 #include "app/Application.h"
+#ifdef __EMSCRIPTEN__
+#include "web/WebLoop.h"
+#else
 #include "desktop/DesktopLoop.h"
+#endif
 #include "game/GameRegistration.h"
 #include "player/PlayerController.h"
 #include "screens/SelectManager.h"
@@ -31,5 +35,11 @@ int main(int argc, char** argv) {
                               .applyOptions = ApplyLaunchOptions,
                               .registerHitTesters = game::RegisterGameHitTesters,
                               .pausesItself = true};
-    return app::RunMain(std::vector<std::string>(argv + 1, argv + argc), game, app::RunDesktop);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames once main has returned: the web loop keeps the run.
+    return app::RunWebMain(args, game);
+#else
+    return app::RunMain(args, game, app::RunDesktop);
+#endif
 }

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The game's performance figures, each measured afresh and printed as a table with its aim:
-# the heaviest frame and its scaling (bench_frame), contacts against Box2D on the game's real
-# shapes and on synthetic ones, the whole game headless, start-up headless and in a software
-# rendered window, peak memory over a whole run and per stage, and every piece of music's
-# intro/loop seam on --audio-out, with the audio device's buffer size.
+# the heaviest frame and its scaling (bench_frame), contacts against Box2D's world and its
+# dynamic tree on the game's real shapes and on synthetic ones, drawing the busiest frame of
+# stage 8 in software against SDL's software renderer and the memory floor (bench_draw), the
+# frames of a window under Xvfb (their pace, the frame rate at 1080 x 1920, the processor
+# the title and select screens take, the peak memory), the whole game headless, start-up
+# headless and in a window, peak memory over a whole run and per stage, and every piece of
+# music's intro/loop seam on --audio-out, with the audio device's buffer size.
 #
 #   tools/bench.sh [--quick] [--no-build]
 #
 # --quick runs the benchmarks briefly and start-up fewer times (figures are noisier);
 # --no-build uses the binaries already in the build folder. BENCH_BUILD sets that folder
-# (default build/bench, a Release build). Figures depend on the machine's load: the table
+# (default build/bench, a Release build); JOBS how many jobs build it (default every core). Figures depend on the machine's load: the table
 # starts with `uptime`, so rerun it on a quiet machine for figures to quote.
 set -euo pipefail
 
@@ -29,15 +32,16 @@ if [ "$BUILDING" = 1 ]; then
     # -O2: GCC 12 at -O3 reports a false -Wrestrict inside libstdc++'s string code.
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DSTRATOBLAST_WERROR=ON -DSTRATOBLAST_BENCH=ON >/dev/null
-    cmake --build "$BUILD" -j"$(nproc)" \
-        --target stratoblast bench_frame bench_contacts bench_music_seam >/dev/null
+    cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" \
+        --target stratoblast bench_frame bench_contacts bench_draw bench_pace_control \
+        bench_music_seam >/dev/null
 fi
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
 python3 - "$ROOT" "$BUILD" "$WORK" "$QUICK" <<'PYTHON'
-import json, os, re, subprocess, sys
+import json, os, re, statistics, subprocess, sys
 
 root, build, work, quick = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == "1"
 game = os.path.join(build, "src", "stratoblast")
@@ -93,11 +97,133 @@ for k in (1, 16):
         "%.3f (ours %.1f us, Box2D %.1f us, %d shapes)"
         % (real["ratio"], real["ours_us"], real["box2d_us"], real["shapes"]),
         "<= 0.5", real["ratio"] <= 0.5, "build/bench/bench/bench_frame")
-synthetic = benchmark("bench_contacts", "/5000/", os.path.join(work, "contacts.json"))
-s = next(iter(synthetic.values()))
+    row("contacts / Box2D tree, real shapes %dx" % k,
+        "%.3f (ours %.1f us, Box2D's tree %.1f us)"
+        % (real["tree_ratio"], real["ours_us"], real["tree_us"]),
+        "<= 0.5", real["tree_ratio"] <= 0.5, "build/bench/bench/bench_frame")
+synthetic = benchmark("bench_contacts", ".", os.path.join(work, "contacts.json"))
+sizes = sorted(int(name.split("/")[1]) for name in synthetic)
+at = {n: synthetic["BM_ContactsAgainstBox2D/%d/manual_time" % n] for n in sizes}
+s = at[5000]
 row("contacts / Box2D, 5000 synthetic", "%.3f (ours %.1f us, Box2D %.1f us)"
     % (s["ratio"], s["ours_us"], s["box2d_us"]), "<= 0.5", s["ratio"] <= 0.5,
     "build/bench/bench/bench_contacts --benchmark_filter=/5000/")
+lean = [n for n in sizes if n <= 5000]
+row("contacts / Box2D tree, synthetic up to 5000",
+    " ".join("%d:%.3f" % (n, at[n]["tree_ratio"]) for n in lean)
+    + " (at 5000 ours %.1f us, the tree %.1f us)" % (s["ours_us"], s["tree_us"]),
+    "<= 0.5 each", all(at[n]["tree_ratio"] <= 0.5 for n in lean),
+    "build/bench/bench/bench_contacts")
+
+# Drawing the busiest frame of stage 8 in software, in milliseconds a frame.
+draws = benchmark("bench_draw", ".", os.path.join(work, "draw.json"))
+
+
+def ms(name):
+    b = draws[name + "/real_time"]
+    return b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+
+
+sdl_ms = ms("BM_SdlSoftwareRenderer/w:540/h:960")
+ours_ms = ms("BM_WindowRasteriser/w:540/h:960/threads:1")
+floor_ms = ms("BM_MemoryFloor/w:540/h:960")
+busiest = draws["BM_WindowRasteriser/w:540/h:960/threads:1/real_time"]
+row("busiest frame of stage 8, 540x960, one core",
+    "%.2f ms (%.0f %% of a 60 Hz frame); SDL's software renderer %.2f ms, ours / SDL %.2f; "
+    "%.1fx the memory floor (%.2f ms to clear and copy the frame); frame %d, %d quads"
+    % (ours_ms, 100.0 * ours_ms / 16.667, sdl_ms, ours_ms / sdl_ms, ours_ms / floor_ms,
+       floor_ms, busiest["frame"], busiest["quads"]),
+    "<= 4.2 ms", ours_ms <= 4.2, "build/bench/bench/bench_draw")
+large_ms = ms("BM_WindowRasteriser/w:1080/h:1920/threads:0")
+large_one_ms = ms("BM_WindowRasteriser/w:1080/h:1920/threads:1")
+large_floor_ms = ms("BM_MemoryFloor/w:1080/h:1920")
+threads = draws["BM_WindowRasteriser/w:1080/h:1920/threads:0/real_time"]["threads"]
+row("busiest frame of stage 8, 1080x1920",
+    "%.2f ms on %d threads (%.0f fps; one thread %.2f ms); %.1fx the memory floor (%.2f ms)"
+    % (large_ms, threads, 1000.0 / large_ms, large_one_ms, large_ms / large_floor_ms,
+       large_floor_ms),
+    "<= 16.7 ms", large_ms <= 16.7, "build/bench/bench/bench_draw")
+
+# A window under Xvfb: the game writes each frame's dump line once the frame is shown, so the
+# lines' arrival times the frames; the run's processor time and peak memory come from the
+# game's own resource use. The stage runs fly stage 8's busiest stretch (its busiest frame,
+# above, inside it) with a fixed frame time, so they play what the benchmark drew.
+window_script = (
+    "import json, os, subprocess, sys, time\n"
+    "first = int(sys.argv[1])\n"
+    "start = time.perf_counter()\n"
+    "game = subprocess.Popen(sys.argv[2:], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)\n"
+    "times = [time.perf_counter() for line in game.stdout]\n"
+    "_, status, usage = os.wait4(game.pid, 0)\n"
+    "print(json.dumps({'times': times[first:], 'wall': time.perf_counter() - start,\n"
+    "                  'cpu': usage.ru_utime + usage.ru_stime, 'peak_kb': usage.ru_maxrss,\n"
+    "                  'status': status}))\n")
+period_ms = 1000.0 / 60.0  # Xvfb gives no refresh rate; the game then paces at 60 Hz
+stage8 = ["--scene", "GameScene", "--stage", "8", "--difficulty", "normal", "--autopilot",
+          "--invincible", "--dt", dt]
+stretch = (4200, 4800) if quick else (3600, 5400)
+
+
+def window_run(name, size, options, first, env=None):
+    command = (["xvfb-run", "-a", "-s", "-screen 0 1280x2048x24 -noreset", "python3", "-c",
+                window_script, str(first), game, "--data", data, "--seed", "11", "--window",
+                size, "--save-dir", save_dir(name), "--dump", "-", "--dump-tags", "NoSuchTag"]
+               + options)
+    result = subprocess.run(command, check=True, capture_output=True, text=True,
+                            env=dict(os.environ, SDL_AUDIODRIVER="dummy", **(env or {})))
+    run = json.loads(result.stdout.strip().splitlines()[-1])
+    if run["status"] != 0:
+        sys.exit("the game failed in a window: " + name)
+    run["intervals"] = [(b - a) * 1000.0 for a, b in zip(run["times"], run["times"][1:])]
+    return run
+
+
+def on_time(gaps):
+    return sum(1 for g in gaps if abs(g - period_ms) <= 1.0) / len(gaps)
+
+
+def timed_lines(command, first):
+    """The gaps in ms between the lines `command` writes, from line `first` on."""
+    result = subprocess.run(["python3", "-c", window_script, str(first)] + command, check=True,
+                            capture_output=True, text=True)
+    times = json.loads(result.stdout.strip().splitlines()[-1])["times"]
+    return [(b - a) * 1000.0 for a, b in zip(times, times[1:])]
+
+
+try:
+    paced = window_run("pace", "540x960", stage8 + ["--frames", str(stretch[1])], stretch[0])
+    gaps = paced["intervals"]
+    # The same loop without the game, working as long as the game's frame did on average.
+    work_ms = 1000.0 * paced["cpu"] / stretch[1]
+    control = on_time(timed_lines([os.path.join(build, "bench", "bench_pace_control"),
+                                   str(stretch[1] - stretch[0] + 1), "%.2f" % work_ms], 0))
+    row("window pace, 540x960, stage 8 frames %d-%d" % stretch,
+        "%.2f %% of %d frames shown within 1 ms of %.2f ms (mean %.2f ms, longest %.2f ms); "
+        "a bare loop working %.1f ms a frame: %.2f %%"
+        % (100.0 * on_time(gaps), len(gaps), period_ms, statistics.mean(gaps), max(gaps),
+           work_ms, 100.0 * control),
+        ">= 99 %", on_time(gaps) >= 0.99,
+        "xvfb-run stratoblast --window 540x960 --dump - (line times); bench_pace_control")
+    large = window_run("large", "1080x1920", stage8 + ["--frames", str(stretch[1])], stretch[0])
+    gaps = large["intervals"]
+    fps = len(gaps) / ((large["times"][-1] - large["times"][0]))
+    late = sum(1 for g in gaps if g > period_ms + 1.0)
+    row("window at 1080x1920, stage 8 frames %d-%d" % stretch,
+        "%.1f fps; %d of %d frames later than 1 ms past the period"
+        % (fps, late, len(gaps)), ">= 59.5 fps", fps >= 59.5,
+        "xvfb-run stratoblast --window 1080x1920 (the default renderer)")
+    row("peak resident size, window 1080x1920", "%.1f MB (the default renderer: %s)"
+        % (large["peak_kb"] / 1024.0, "software, no graphics card here"), "< 100 MB",
+        large["peak_kb"] < 100 * 1024, "the run above, the game's own ru_maxrss")
+    for scene in ("TitleScene", "SelectScene"):
+        idle = window_run(scene, "540x960", ["--scene", scene, "--frames", "600"], 0)
+        share = idle["cpu"] / idle["wall"]
+        row("processor on %s in a window" % scene,
+            "%.0f %% of one core (%.2f s over %.1f s, 600 frames)"
+            % (100.0 * share, idle["cpu"], idle["wall"]), "< 25 %", share < 0.25,
+            "xvfb-run stratoblast --scene %s --frames 600" % scene)
+except (OSError, subprocess.CalledProcessError) as error:
+    row("window figures", "not measured (%s)" % error, "", False, "xvfb-run")
 
 # 4: the whole game headless, all eight stages to the ending.
 whole = [game, "--headless", "--data", data, "--scene", "GameScene", "--difficulty", "normal",
@@ -182,16 +308,15 @@ headless_ms, headless_exit_ms = startup([], ["--headless"], "start")
 row("start-up headless (title, first frame)",
     "%.0f ms (median of %d; %.0f ms to exit)" % (headless_ms, launches, headless_exit_ms),
     "< 150 ms", headless_ms < 150.0, "stratoblast --headless --frames 1 --dump -")
-env = dict(os.environ, SDL_RENDER_DRIVER="software", SDL_AUDIODRIVER="dummy")
+env = dict(os.environ, SDL_AUDIODRIVER="dummy")
 try:
     window_ms, window_exit_ms = startup(
         ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset"], [], "window", env)
-    row("start-up software window (title, first frame shown)",
+    row("start-up in a window, default renderer (title, first frame shown)",
         "%.0f ms (median of %d; %.0f ms to exit)" % (window_ms, launches, window_exit_ms),
-        "< 150 ms", window_ms < 150.0,
-        "xvfb-run, SDL_RENDER_DRIVER=software stratoblast --frames 1 --dump -")
+        "< 150 ms", window_ms < 150.0, "xvfb-run stratoblast --frames 1 --dump -")
 except (OSError, subprocess.CalledProcessError) as error:
-    row("start-up software window", "not measured (%s)" % error, "< 150 ms", False, "xvfb-run")
+    row("start-up in a window", "not measured (%s)" % error, "< 150 ms", False, "xvfb-run")
 
 # 6: every intro/loop seam. Which scene and stage plays which piece comes from the data: a
 # scene's audio manager lists its intros and loops, each stage's ground names its stage and

@@ -19,7 +19,7 @@ fi
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS=-O1 \
     -DCMAKE_CXX_FLAGS=-O1 -DSTRATOBLAST_FUZZ=ON -DSTRATOBLAST_SANITIZE=ON \
     -DSTRATOBLAST_WERROR=ON -DSTRATOBLAST_BENCH=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]}" -j "$(nproc)" >/dev/null
+cmake --build "$build" --target "${targets[@]}" -j "${JOBS:-$(nproc)}" >/dev/null
 
 # The record store syncs every save; a memory-backed scratch folder keeps that quick.
 # libFuzzer ends a timed run without the targets' clean-up, so the script removes it.
@@ -43,12 +43,13 @@ dict_of() {
 run() {
     local target="$1" work="$build/corpus/$1" crashes="$build/crashes/$1/"
     mkdir -p "$work" "$crashes"
-    # The game's own warnings (a damaged store moved aside, ...) would drown the fuzzer's lines.
+    # The runtime's own warnings (a damaged store moved aside, ...), under its name since no
+    # application names it here, would drown the fuzzer's lines.
     set +e
     TMPDIR="$scratch" "$build/tests/fuzz/$target" -max_total_time="$seconds" \
         -print_final_stats=1 -dict="$(dict_of "$target")" -artifact_prefix="$crashes" \
         -timeout=30 -rss_limit_mb=4096 "$work" "$(seeds_of "$target")" 2>&1 |
-        grep -av '^stratoblast: ' >"$build/$target.log"
+        grep -av '^runtime: ' >"$build/$target.log"
     echo "${PIPESTATUS[0]}" >"$build/$target.status"
 }
 

@@ -23,8 +23,10 @@ keeps them out of the line of fire beneath every turret.
 The boss marker is placed by scroll, not by time: it reaches the top border when the
 ground has scrolled BOSS_MARK, after the stage music has faded (from 490, five seconds) and
 the boss music has started (at 510 or at the end of the fade, whichever is later), and
-before the stage content is removed at 530. The whole course must have come on screen
-before the fade, and a quiet stretch before the boss lets the last wave clear.
+before the stage content is removed at 530. The whole course must have come on screen by
+the end of the fade, and its last piece no more than BOSS_LEAD seconds before the boss:
+the last waves are fought while the stage music fades away, and the screen is never empty
+for long before the boss arrives (tools/stage_stats.py measures that quiet stretch).
 
 Music numbers: stages 1-2 play music 0, 3-4 music 2, 5-6 music 3, 7-8 music 4; the boss
 music is 1, and 5 for the last boss.
@@ -57,7 +59,7 @@ BOSS_MARK = 516  # the scroll at which the marker brings the boss in
 BOSS_MUSIC_MARK = 510  # GroundManager: the boss music starts here, once the fade is over
 REMOVE_MARK = 530  # GroundManager: the stage content goes here
 FADE_SECONDS = 5  # AudioManager: a fade from full volume at 0.2 a second
-QUIET_SECONDS = 6  # the last piece of a course comes at least this long before the fade
+BOSS_LEAD = 9  # seconds: the last piece of a course comes at most this long before the boss
 
 WIDTH_RATE = 0.7  # keeps the ground's edge off screen over the ship's whole move range
 TURRET_REACH = 5.5  # turrets stay where the ship, at most 3.5 from the middle, gets under
@@ -210,6 +212,10 @@ STAGES = [
             (142, battery("Turret3", -4, 4)),
             (146, scatter("Enemy2", 5, 0.7)),
             (150, battery("Turret1", -2, 2)),
+            (154, twin("Enemy1", 3, 4, 0.6, 1.5)),
+            (157, battery("Turret3", 0)),
+            (160, scatter("Enemy2", 4, 0.8)),
+            (165, column("Enemy1", -2, 4, 0.6)),
         ],
     ),
     Stage(
@@ -258,6 +264,10 @@ STAGES = [
             (132, battery("Turret2", 0)),
             (135, scatter("Enemy3", 4, 0.8)),
             (139, battery("Turret1", -3, 3)),
+            (143, twin("Enemy1", 3, 4, 0.5, 1.0)),
+            (146, battery("Turret3", 0)),
+            (150, scatter("Enemy2", 4, 0.7)),
+            (153, column("Enemy3", 3, 3, 0.6)),
         ],
     ),
     Stage(
@@ -305,6 +315,11 @@ STAGES = [
             (119, twin("Enemy1", 2, 6, 0.35, 1.0)),
             (123, stagger("Turret3", [-3, 0, 3], 1.0)),
             (126, pincer("Enemy3", 2, 0.7, 1.5)),
+            (130, column("Enemy7", -3, 3, 0.8)),
+            (134, battery("Turret1", 0)),
+            (137, twin("Enemy1", 3, 4, 0.4, 1.0)),
+            (141, scatter("Enemy6", 3, 0.8)),
+            (144, twin("Enemy1", 2, 4, 0.4, 1.0)),
         ],
     ),
     Stage(
@@ -352,6 +367,11 @@ STAGES = [
             (116, column("Enemy5", -2, 1)),
             (119, scatter("Enemy4", 5, 0.5)),
             (123, battery("Turret1", -3, 0, 3)),
+            (127, twin("Enemy7", 3, 3, 0.7, 1.0)),
+            (130, battery("Turret2", 0)),
+            (133, scatter("Enemy6", 4, 0.6)),
+            (137, column("Enemy2", 0, 5, 0.5)),
+            (140, scatter("Enemy6", 3, 0.7)),
         ],
     ),
     Stage(
@@ -403,6 +423,11 @@ STAGES = [
             (111, battery("Turret3", -2, 2)),
             (113, twin("Enemy3", 3, 4, 0.5, 1.0)),
             (117, battery("Turret1", -4, 0, 4)),
+            (120, scatter("Enemy9", 4, 0.7)),
+            (123, battery("Turret3", -3, 3)),
+            (126, twin("Enemy7", 3, 3, 0.6, 1.0)),
+            (130, scatter("Enemy3", 4, 0.6)),
+            (132, column("Enemy9", 0, 3, 0.6)),
         ],
     ),
     Stage(
@@ -455,6 +480,11 @@ STAGES = [
             (110, battery("Turret3", -2, 2)),
             (112, twin("Enemy9", 3, 3, 0.5, 1.0)),
             (115, battery("Turret1", -4, 0, 4)),
+            (118, scatter("Enemy10", 3, 0.8)),
+            (121, battery("Turret2", 0)),
+            (123, pincer("Enemy6", 2, 0.6, 1.2)),
+            (126, scatter("Enemy2", 5, 0.5)),
+            (128, twin("Enemy9", 3, 3, 0.5, 0.8)),
         ],
     ),
     Stage(
@@ -506,6 +536,10 @@ STAGES = [
             (102, gate(0)),
             (104, scatter("Enemy3", 6, 0.45)),
             (107, battery("Turret1", -3, 3)),
+            (110, twin("Enemy9", 3, 3, 0.5, 0.8)),
+            (113, battery("Turret3", -4, 4)),
+            (116, scatter("Enemy8", 3, 0.8)),
+            (120, scatter("Enemy10", 4, 0.6)),
         ],
     ),
     Stage(
@@ -559,6 +593,10 @@ STAGES = [
             (100, battery("Turret1", -4, 0, 4)),
             (101, twin("Enemy3", 3, 4, 0.4, 0.6)),
             (105, battery("Turret3", -2, 2)),
+            (108, scatter("Enemy9", 5, 0.5)),
+            (111, battery("Turret2", -4, 0, 4)),
+            (113, pincer("Enemy10", 2, 0.6, 0.8)),
+            (114, scatter("Enemy6", 4, 0.4)),
         ],
     ),
 ]
@@ -675,15 +713,22 @@ def write_template(folder, name, template):
 
 
 def check_course(stage, clips):
-    """Every piece must come on screen before the music fades, with a quiet stretch before
-    the boss; the boss after its music has started and before its stage is removed;
+    """Every piece must come on screen by the end of the music's fade, the last of them close
+    before the boss; the boss after its music has started and before its stage is removed;
     turrets within the ship's reach, and never behind a pylon that would stop the shots
     of a ship lined up under them; the stage's music among the game scene's clips."""
     waves, turrets, pylons = laid(stage)
-    last = (FADE_MARK - TURRET_START) / stage.speed - QUIET_SECONDS
-    for piece in waves + turrets + pylons:
+    pieces = waves + turrets + pylons
+    last = (FADE_MARK + FADE_SECONDS * stage.speed - TURRET_START) / stage.speed
+    for piece in pieces:
         if piece.time > last:
             raise SystemExit(f"Stage{stage.number}: {piece.template} at {piece.time} s is too late")
+    boss = BOSS_MARK / stage.speed
+    final = max(piece.time for piece in pieces)
+    if boss - final > BOSS_LEAD:
+        raise SystemExit(
+            f"Stage{stage.number}: the course ends at {final} s, {boss - final:.1f} s before the boss"
+        )
     for piece in turrets:
         if abs(piece.x) > TURRET_REACH:
             raise SystemExit(f"Stage{stage.number}: {piece.template} at x {piece.x} is out of reach")

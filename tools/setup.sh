@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need.
+# Installs the Debian packages that building, running and testing the game need; with `web`,
+# also those of the web version (Emscripten, Chromium and npm for its tests, and what unpacks
+# and prepares the Debian sources that SDL2 and SQLite are built from), and a deb-src entry for
+# the archive the machine already uses, so that `apt-get source` finds them.
 # Installs as root directly, through sudo otherwise, and failing both prints the exact
 # command to run and exits 1.
 set -euo pipefail
@@ -12,6 +15,47 @@ packages=(
     xvfb xauth xdotool x11-utils openbox imagemagick xdg-utils
     desktop-file-utils appstream groff-base
 )
+web=false
+if [ "${1:-}" = web ]; then
+    web=true
+    packages+=(emscripten dpkg-dev xz-utils tcl chromium)
+    # npm installs the browser tests' driver; a Node.js from elsewhere brings its own.
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
+
+# Runs a command as root: directly, through sudo, or not at all (printing it, exit 1).
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+        sudo "$@"
+    else
+        echo "setup: cannot change the system without root; run:" >&2
+        printf '  sudo' >&2
+        printf ' %q' "$@" >&2
+        printf '\n' >&2
+        exit 1
+    fi
+}
+
+apt_updated=false
+
+# The web version's libraries are built from Debian's own sources of the archive in use.
+# A deb822 list gets a twin whose entries say deb-src; a one-line list gets deb-src lines.
+if $web && ! grep -qsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list \
+    /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        make_twin="sed -E 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+> /etc/apt/sources.list.d/stratoblast-deb-src.sources"
+    else
+        make_twin="cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | \
+sed -n 's/^deb /deb-src /p' > /etc/apt/sources.list.d/stratoblast-deb-src.list"
+    fi
+    echo "setup: adding deb-src entries for the archive in use" >&2
+    as_root sh -c "$make_twin"
+    as_root apt-get update -qq
+    apt_updated=true
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,14 +68,6 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-install=(apt-get install -y --no-install-recommends "${missing[@]}")
 echo "setup: installing ${missing[*]}" >&2
-if [ "$(id -u)" -eq 0 ]; then
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive "${install[@]}"
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive "${install[@]}"
-else
-    echo "setup: cannot install packages without root; run:" >&2
-    echo "  sudo apt-get update && sudo ${install[*]}" >&2
-    exit 1
-fi
+$apt_updated || as_root apt-get update -qq
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

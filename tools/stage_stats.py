@@ -6,10 +6,13 @@
                                  [--dump-every 6] [--jobs 8]
 
 Each run starts the game scene at one stage and lets the built-in autopilot fly it through
-the automation interface (--headless --autopilot), dumping only the ship and the boss core
-every few frames; events reach the dump whatever the interval. From the dump it reads:
+the automation interface (--headless --autopilot), dumping only the ship, the boss core,
+the enemies and the turrets every few frames; events reach the dump whatever the interval.
+From the dump it reads:
 
   boss at     seconds from the stage's start until its boss enters the sky
+  quiet       seconds before the boss enters with nothing to fight on screen: no airborne
+              enemy and no shown turret in the 9:16 view
   cleared     seconds until the boss's core is destroyed (blank if it never was)
   turrets     turrets destroyed before that: GroundExplosion sounds
   enemies     airborne enemies destroyed before that: Explosion sounds less those of the
@@ -34,6 +37,7 @@ import tempfile
 REPO = pathlib.Path(__file__).resolve().parent.parent
 FPS = 60
 EXTRA_SECONDS = 150  # a boss fight that lasts longer than this counts as not cleared
+VIEW_X, VIEW_Y = 4.5, 8.0  # the camera's half width and half height on a 9:16 screen
 
 
 def ground(data, stage):
@@ -79,7 +83,7 @@ def play(binary, data, stage, difficulty, seed, invincible, every):
             "--dump-every",
             str(every),
             "--dump-tags",
-            "Player,BossCore",
+            "Player,BossCore,Enemy,GroundEnemy",
         ]
         if invincible:
             command.append("--invincible")
@@ -94,12 +98,22 @@ def sounds(line, effect):
     return sum(1 for e in line["events"] if e == {"type": "sound", "effect": effect})
 
 
+def in_view(obj):
+    """An enemy, or a turret once shown, inside the 9:16 view (x within 4.5, y within 8)."""
+    if obj["tag"] == "GroundEnemy" and not obj["sprite"]["enabled"]:
+        return False
+    x, y = obj["pos"][0], obj["pos"][1]
+    return abs(x) <= VIEW_X and abs(y) <= VIEW_Y
+
+
 def read(stage, lines, invincible):
     """The figures of one run, from its dump."""
     boss_name = f"Boss{stage}(Clone)"
-    figures = {"boss": None, "cleared": None, "turrets": 0, "enemies": 0, "hits": 0, "over": None}
+    figures = {"boss": None, "quiet": None, "cleared": None, "turrets": 0, "enemies": 0, "hits": 0,
+               "over": None}
     explosions = 0
     waiting = False
+    last_busy = 0.0
     for line in lines:
         seconds = line["frame"] / FPS
         if line["timeScale"] == 0:
@@ -116,9 +130,12 @@ def read(stage, lines, invincible):
                 boss_here = True
                 if figures["boss"] is None:
                     figures["boss"] = seconds
+                    figures["quiet"] = seconds - last_busy
                 controller = obj["fields"][f"Boss{stage}Controller"]
                 if controller["_moveStatus"] == "Destroy" and figures["cleared"] is None:
                     figures["cleared"] = seconds
+            elif figures["boss"] is None and in_view(obj):
+                last_busy = seconds
         if figures["cleared"] is None:
             explosions += sounds(line, "Explosion")
             figures["turrets"] += sounds(line, "GroundExplosion")
@@ -142,7 +159,7 @@ def cell(value):
     return str(value)
 
 
-COLUMNS = ["boss", "cleared", "turrets", "enemies", "hits", "lives", "over"]
+COLUMNS = ["boss", "quiet", "cleared", "turrets", "enemies", "hits", "lives", "over"]
 
 
 def row(label, figures):

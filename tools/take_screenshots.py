@@ -53,7 +53,9 @@ def busiest_moments(binary, stage, work):
         "--frames", str(frames), "--dump", str(dump), "--dump-every", str(DUMP_EVERY),
         "--dump-tags", "Bullet,Enemy,GroundEnemy,BossCore"]
     subprocess.run(args, check=True, stderr=subprocess.DEVNULL)
-    best_stage, best_boss = (0, 0), (0, 0)
+    # A boss shot down before it fires anything still has its picture: its first moment of
+    # attack, when nothing busier comes.
+    best_stage, best_boss = (0, 0), (-1, 0)
     boss_seen = False
     for line in dump.read_text().splitlines():
         frame = json.loads(line)

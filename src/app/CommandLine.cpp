@@ -2,38 +2,72 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string_view>
 
+#include "runtime/core/Clock.h"
+#include "runtime/core/DecimalText.h"
+#include "runtime/core/Log.h"
+
 namespace app {
 namespace {
+
+/// `text` as the command line quotes it back, its control characters escaped.
+std::string Shown(const std::string& text) {
+    return rt::Quoted(text);
+}
 
 template <class T>
 T ParseNumber(const std::string& option, const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
     const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error == std::errc::result_out_of_range) {
+        throw CommandLineError(option + ": " + Shown(text) + " is out of range");
+    }
     if (text.empty() || error != std::errc() || ptr != end) {
-        throw CommandLineError(option + ": not a number: '" + text + "'");
+        throw CommandLineError(option + ": not a number: " + Shown(text));
     }
     return value;
 }
 
-long long ParseCount(const std::string& option, const std::string& text, long long minimum) {
+double ParseDecimal(const std::string& option, const std::string& text) {
+    const std::optional<double> value = rt::ParseDouble(text);
+    if (!value) throw CommandLineError(option + ": not a number: " + Shown(text));
+    return *value;
+}
+
+/// A whole number from `minimum` to `maximum`, checked while it is still a long long.
+long long ParseCount(const std::string& option, const std::string& text, long long minimum,
+                     long long maximum = std::numeric_limits<long long>::max()) {
     const long long value = ParseNumber<long long>(option, text);
-    if (value < minimum) {
-        throw CommandLineError(option + ": must be at least " + std::to_string(minimum));
+    if (value < minimum || value > maximum) {
+        throw CommandLineError(
+            option + ": must be " +
+            (maximum == std::numeric_limits<long long>::max()
+                 ? "at least " + std::to_string(minimum)
+                 : "from " + std::to_string(minimum) + " to " + std::to_string(maximum)) +
+            ", got " + Shown(text));
     }
     return value;
 }
 
 void ParseWindow(const std::string& option, const std::string& text, Options& options) {
     const std::size_t x = text.find('x');
-    if (x == std::string::npos)
-        throw CommandLineError(option + ": expected WxH, got '" + text + "'");
-    options.windowWidth = static_cast<int>(ParseCount(option, text.substr(0, x), 1));
-    options.windowHeight = static_cast<int>(ParseCount(option, text.substr(x + 1), 1));
+    if (x == std::string::npos) {
+        throw CommandLineError(option + ": expected WxH, got " + Shown(text));
+    }
+    options.windowWidth = static_cast<int>(ParseCount(option, text.substr(0, x), 1, MaxScreenSide));
+    options.windowHeight =
+        static_cast<int>(ParseCount(option, text.substr(x + 1), 1, MaxScreenSide));
     options.windowGiven = true;
+}
+
+/// A path option's value, which must name something.
+std::filesystem::path ParsePath(const std::string& option, const std::string& text) {
+    if (text.empty()) throw CommandLineError(option + ": expected a path, got an empty one");
+    return text;
 }
 
 std::vector<long long> ParseFrameList(const std::string& option, const std::string& text) {
@@ -54,7 +88,7 @@ std::vector<std::string> ParseNameList(const std::string& option, const std::str
         const std::size_t comma = std::min(text.find(',', start), text.size());
         names.push_back(text.substr(start, comma - start));
         if (names.back().empty()) {
-            throw CommandLineError(option + ": expected names joined by ',', got '" + text + "'");
+            throw CommandLineError(option + ": expected names joined by ',', got " + Shown(text));
         }
         start = comma + 1;
     }
@@ -64,7 +98,7 @@ std::vector<std::string> ParseNameList(const std::string& option, const std::str
 Screenshot ParseScreenshot(const std::string& option, const std::string& text) {
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos || colon + 1 >= text.size()) {
-        throw CommandLineError(option + ": expected FRAME:FILE.png, got '" + text + "'");
+        throw CommandLineError(option + ": expected FRAME:FILE.png, got " + Shown(text));
     }
     return {ParseCount(option, text.substr(0, colon), 0), text.substr(colon + 1)};
 }
@@ -84,8 +118,8 @@ const std::map<std::string, OptionRule, std::less<>>& OptionTable() {
          {true,
           [](const std::string& option, const std::string& v, Options& o) {
               if (v != "easy" && v != "normal" && v != "hard") {
-                  throw CommandLineError(option + ": expected easy, normal or hard, got '" + v +
-                                         "'");
+                  throw CommandLineError(option + ": expected easy, normal or hard, got " +
+                                         Shown(v));
               }
               o.difficulty = v;
           }}},
@@ -102,9 +136,11 @@ const std::map<std::string, OptionRule, std::less<>>& OptionTable() {
         {"--dt",
          {true,
           [](const std::string& option, const std::string& v, Options& o) {
-              const double dt = ParseNumber<double>(option, v);
-              if (!(dt > 0.0 && dt <= 1.0)) {
-                  throw CommandLineError(option + ": must be more than 0 and at most 1");
+              // The clock takes no frame longer than its cap: a longer one would be cut.
+              const double dt = ParseDecimal(option, v);
+              if (!(dt >= MinFrameTime && dt <= rt::Clock::MaxFrameTime)) {
+                  throw CommandLineError(option + ": must be from 0.0001 to 0.1 seconds, got " +
+                                         Shown(v));
               }
               o.dt = dt;
           }}},
@@ -112,8 +148,10 @@ const std::map<std::string, OptionRule, std::less<>>& OptionTable() {
          {true, [](auto& option, auto& v, Options& o) { o.frames = ParseCount(option, v, 1); }}},
         {"--exit-on-scene", {true, [](auto&, auto& v, Options& o) { o.exitOnScene = v; }}},
         {"--window", {true, ParseWindow}},
-        {"--input", {true, [](auto&, auto& v, Options& o) { o.inputFile = v; }}},
-        {"--dump", {true, [](auto&, auto& v, Options& o) { o.dumpFile = v; }}},
+        {"--input",
+         {true, [](auto& option, auto& v, Options& o) { o.inputFile = ParsePath(option, v); }}},
+        {"--dump",
+         {true, [](auto& option, auto& v, Options& o) { o.dumpFile = ParsePath(option, v); }}},
         {"--dump-every",
          {true, [](auto& option, auto& v, Options& o) { o.dumpEvery = ParseCount(option, v, 1); }}},
         {"--dump-frames",
@@ -121,13 +159,16 @@ const std::map<std::string, OptionRule, std::less<>>& OptionTable() {
           [](auto& option, auto& v, Options& o) { o.dumpFrames = ParseFrameList(option, v); }}},
         {"--dump-tags",
          {true, [](auto& option, auto& v, Options& o) { o.dumpTags = ParseNameList(option, v); }}},
-        {"--audio-out", {true, [](auto&, auto& v, Options& o) { o.audioOut = v; }}},
+        {"--audio-out",
+         {true, [](auto& option, auto& v, Options& o) { o.audioOut = ParsePath(option, v); }}},
         {"--screenshot",
          {true, [](auto& option, auto& v,
                    Options& o) { o.screenshots.push_back(ParseScreenshot(option, v)); }}},
         {"--fullscreen", {false, [](auto&, auto&, Options& o) { o.fullScreen = true; }}},
-        {"--data", {true, [](auto&, auto& v, Options& o) { o.dataFolder = v; }}},
-        {"--save-dir", {true, [](auto&, auto& v, Options& o) { o.saveFolder = v; }}},
+        {"--data",
+         {true, [](auto& option, auto& v, Options& o) { o.dataFolder = ParsePath(option, v); }}},
+        {"--save-dir",
+         {true, [](auto& option, auto& v, Options& o) { o.saveFolder = ParsePath(option, v); }}},
         {"--autopilot", {false, [](auto&, auto&, Options& o) { o.autopilot = true; }}},
         {"--invincible", {false, [](auto&, auto&, Options& o) { o.invincible = true; }}},
         {"--check-data", {false, [](auto&, auto&, Options& o) { o.checkData = true; }}},
@@ -149,7 +190,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             name.resize(equals);
         }
         const auto it = OptionTable().find(name);
-        if (it == OptionTable().end()) throw CommandLineError(name + ": unknown option");
+        if (it == OptionTable().end()) throw CommandLineError(Shown(name) + ": unknown option");
         const OptionRule& rule = it->second;
         if (rule.takesValue && !value) {
             if (i + 1 >= args.size()) throw CommandLineError(name + ": needs a value");
@@ -171,10 +212,10 @@ const char* Usage() {
            "  --scene NAME             first scene\n"
            "  --difficulty easy|normal|hard, --stage N   selection before the first scene\n"
            "  --seed N                 random seed (default: from the time, printed)\n"
-           "  --dt S                   fixed frame time in seconds (default 1/60)\n"
+           "  --dt S                   fixed frame time, 0.0001 to 0.1 seconds (default 1/60)\n"
            "  --frames N               stop after N frames\n"
            "  --exit-on-scene NAME     stop at the end of the frame that loads NAME\n"
-           "  --window WxH             screen size in pixels (default 540x960)\n"
+           "  --window WxH             screen size, 1 to 16384 pixels a side (default 540x960)\n"
            "  --input FILE             scripted input, JSON Lines\n"
            "  --dump FILE              state dump, JSON Lines ('-' for stdout)\n"
            "  --dump-every K, --dump-frames a,b,c   which frames to dump\n"

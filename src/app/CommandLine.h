@@ -9,6 +9,13 @@
 
 namespace app {
 
+/// The longest side of a screen the game takes, in pixels (`--window`, and the reach of a
+/// scripted pointer beyond the screen's edge): the largest window or texture SDL makes.
+inline constexpr int MaxScreenSide = 16384;
+/// The shortest frame time `--dt` takes: the game's timers are floats of a few seconds,
+/// which a shorter step would leave where they are, and the game would stand still.
+inline constexpr double MinFrameTime = 0.0001;
+
 /// The options of one run, as the command line gives them (see the README's table).
 struct Screenshot {
     long long frame = 0;
@@ -26,7 +33,8 @@ struct Options {
     std::string exitOnScene;
     int windowWidth = 540;
     int windowHeight = 960;
-    /// --window was given: the window takes that size whatever the display.
+    /// --window was given: the window takes that size whatever the display (and the web
+    /// page's screen is its canvas unless it says).
     bool windowGiven = false;
     std::filesystem::path inputFile;
     std::filesystem::path dumpFile;  // "-" for stdout

@@ -44,6 +44,9 @@ int RunHeadless(Session& session, const Options& options) {
         if (renderer) screenshots.Take(world.FrameCount() - 1, world, *renderer);
         session.Dump(last);
     }
+    // Closing writes the WAV's sizes and the last of its samples: a failure there is the
+    // run's, not a warning after it.
+    if (audioOut) audioOut->Close();
     return 0;
 }
 

@@ -6,6 +6,9 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <system_error>
+
+#include "app/CommandLine.h"
 
 namespace app {
 namespace {
@@ -21,7 +24,16 @@ float ReadCoordinate(const json& entry, const char* key, const std::string& file
     if (it == entry.end() || !it->is_number()) {
         Fail(file, line, std::string("field \"") + key + "\": expected a number of pixels");
     }
-    return it->get<float>();
+    // A finger may leave the screen, but not by more than the largest screen: a position of
+    // 1e39 would be infinite as a float, and the ship it steers would never be anywhere again.
+    const double pixels = it->get<double>();
+    if (pixels < -MaxScreenSide || pixels > MaxScreenSide) {
+        Fail(file, line,
+             std::string("field \"") + key + "\": expected pixels from -" +
+                 std::to_string(MaxScreenSide) + " to " + std::to_string(MaxScreenSide) + ", got " +
+                 it->dump());
+    }
+    return static_cast<float>(pixels);
 }
 
 std::string ReadText(const json& value, const char* key, const std::string& file, int line) {
@@ -153,10 +165,16 @@ ScriptedInput ParseLine(const std::string& text, const std::string& file, int li
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
+    // A folder opens as a stream that reads as empty, and would pass for a script of nothing.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw InputScriptError(file.string() + ": a folder, not a file");
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw InputScriptError(file.string() + ": cannot be read");
     std::ostringstream text;
     text << stream.rdbuf();
+    if (stream.bad()) throw InputScriptError(file.string() + ": cannot be read");
     return Parse(text.str(), file.string());
 }
 

@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "runtime/core/JsonNumber.h"
@@ -82,10 +84,15 @@ StateDump::StateDump(const std::filesystem::path& file, long long every,
     : _every(every), _frames(frames.begin(), frames.end()), _tags(tags.begin(), tags.end()) {
     if (file == "-") {
         _out = stdout;
+        _name = "the state dump on stdout";
     } else {
         _out = std::fopen(file.c_str(), "wb");
-        if (_out == nullptr) throw std::runtime_error(file.string() + ": cannot be written");
+        if (_out == nullptr) {
+            throw std::runtime_error(file.string() + ": cannot be written (" +
+                                     std::strerror(errno) + ")");
+        }
         _ownsFile = true;
+        _name = file.string();
     }
 }
 
@@ -121,9 +128,11 @@ void StateDump::Write(long long frame, const rt::Scene& scene, rt::Services& ser
                  {"records", std::move(records)}};
     if (focus != nullptr) line["focus"] = focus->Path();
     const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), _out);
-    // Whole lines at once, so a tool following the dump never reads half a frame.
-    std::fflush(_out);
+    // Whole lines at once, so a tool following the dump never reads half a frame; a line
+    // that cannot be written (a full disk, a reader gone from the pipe) ends the run.
+    if (std::fwrite(text.data(), 1, text.size(), _out) != text.size() || std::fflush(_out) != 0) {
+        throw std::runtime_error(_name + ": cannot be written (" + std::strerror(errno) + ")");
+    }
     _lastWritten = frame;
 }
 

@@ -32,6 +32,8 @@ public:
 
     /// Whether `frame` is among the frames to dump.
     bool Wants(long long frame) const;
+    /// Writes the line of `frame` (with the UI focus when there is one); throws
+    /// std::runtime_error naming the file when it cannot be written whole.
     void Write(long long frame, const rt::Scene& scene, rt::Services& services,
                const rt::SceneObject* focus = nullptr);
     /// The frame written last, or -1.
@@ -40,6 +42,7 @@ public:
 private:
     std::FILE* _out = nullptr;
     bool _ownsFile = false;
+    std::string _name;  // the file as messages name it
     long long _every;
     std::set<long long> _frames;
     std::set<std::string, std::less<>> _tags;

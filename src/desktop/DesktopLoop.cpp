@@ -90,6 +90,9 @@ int RunDesktop(Session& session, const Options& options, const GameEntry& game) 
         session.Dump(last);
         if (last) break;
     }
+    // Closing writes the WAV's sizes and the last of its samples: a failure there is the
+    // run's, not a warning after it.
+    if (audioOut) audioOut->Close();
     return 0;
 }
 

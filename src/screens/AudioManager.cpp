@@ -37,6 +37,7 @@ rt::AudioSource& AddSource(rt::SceneObject& object, bool loop, rt::MixGroup grou
 
 void AudioManager::VisitFields(rt::FieldVisitor& v) {
     v.Field("_status", _status);
+    v.Field("_fadeSpeed", _fadeSpeed);
     v.Field("_soundEffectAudioClips", _soundEffectAudioClips);
     v.Field("_introAudioClips", _introAudioClips);
     v.Field("_loopAudioClips", _loopAudioClips);
@@ -70,9 +71,10 @@ void AudioManager::Play(int musicNo) {
     Runtime().events.Add({{"type", "music"}, {"op", "play"}, {"no", musicNo}});
 }
 
-void AudioManager::FadeOut() {
+void AudioManager::FadeOut(float fadeSpeed) {
     if (_status != Status::Play) return;
     _status = Status::FadeOut;
+    _fadeSpeed = fadeSpeed;
     Runtime().events.Add({{"type", "music"}, {"op", "fadeOut"}});
 }
 
@@ -80,7 +82,7 @@ void AudioManager::Tick() {
     // Every scene has its sound manager, so the music's mute key works on every screen.
     if (Runtime().input.KeyPressed(MuteKey)) OptionsManager::Instance(Runtime()).ToggleMusicMute();
     if (_status != Status::FadeOut) return;
-    const float step = FadeOutSpeed * Runtime().clock.DeltaTime();
+    const float step = _fadeSpeed * Runtime().clock.DeltaTime();
     _introAudioSource->SetVolume(_introAudioSource->Volume() - step);
     _loopAudioSource->SetVolume(_loopAudioSource->Volume() - step);
     if (_introAudioSource->Volume() <= 0.0f) _status = Status::Stop;

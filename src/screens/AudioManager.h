@@ -52,7 +52,10 @@ public:
     /// with no loop clip.
     void Play(int musicNo);
     /// Starts fading the music out over five seconds of clock time; ignored unless music plays.
-    void FadeOut();
+    void FadeOut() { FadeOut(FadeOutSpeed); }
+    /// The same at `fadeSpeed` volume per second: a screen that fades out at that speed
+    /// takes its music down to silence with it.
+    void FadeOut(float fadeSpeed);
     /// Plays `soundEffect` once over whatever sounds, in any state.
     void PlaySoundEffect(SoundEffect soundEffect);
 
@@ -66,6 +69,7 @@ private:
     double AudioClock() const;
 
     Status _status = Status::Stop;
+    float _fadeSpeed = FadeOutSpeed;
     std::vector<rt::ClipRef> _soundEffectAudioClips;
     std::vector<rt::ClipRef> _introAudioClips;
     std::vector<rt::ClipRef> _loopAudioClips;

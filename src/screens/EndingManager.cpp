@@ -39,7 +39,7 @@ void EndingManager::Tick() {
                         input.CommandPressed(rt::Input::Command::Back);
     if (!_fadePanel->IsWait() || !tapped) return;
     AudioManager* audio = AudioManager::Instance(Runtime());
-    audio->FadeOut();
+    audio->FadeOut(FadeSpeed);
     audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
     rt::Scene& scene = OwnerScene();
     _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("TitleScene"); });

@@ -100,7 +100,8 @@ void SelectManager::Leave(const char* scene) {
     if (!_fadePanel->IsWait()) return;
     if (AudioManager* audio = AudioManager::Instance(Runtime())) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
-        audio->FadeOut();
+        // The music falls silent with the picture, before the next scene cuts it off.
+        audio->FadeOut(FadeSpeed);
     }
     rt::Scene& owner = OwnerScene();
     _fadePanel->FadeOut(FadeSpeed, [&owner, scene] { owner.RequestLoad(scene); });

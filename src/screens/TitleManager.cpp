@@ -28,7 +28,8 @@ void TitleManager::StartGame() {
     BannerAdManager::Instance(Runtime()).DestroyBanner();
     if (AudioManager* audio = AudioManager::Instance(Runtime())) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
-        audio->FadeOut();
+        // The music falls silent with the picture, before the next scene cuts it off.
+        audio->FadeOut(FadeSpeed);
     }
     rt::Scene& scene = OwnerScene();
     _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("SelectScene"); });

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "FuzzFolder.h"
+#include "data/DataLoader.h"
 #include "game/GameRegistration.h"
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/data/DataError.h"
-#include "runtime/data/DataLoader.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/SpriteAnimation.h"

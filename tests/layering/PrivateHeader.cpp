@@ -1,2 +1,2 @@
-// Compiled as game code, this must fail: the loader's internals are the runtime's own.
+// Compiled as game code, this must fail: the header is the runtime's own.
 #include PRIVATE_HEADER

@@ -1,2 +1,3 @@
 // Compiled as game code, this must build: the game sees the runtime's public headers.
-#include "runtime/data/DataLoader.h"
+#include "runtime/scene/Scene.h"
+#include "runtime/world/World.h"

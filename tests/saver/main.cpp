@@ -1,7 +1,9 @@
-// The crash test's saver: opens the record store in the folder it is given and saves
-// COUNT times in a row, each save numbered one past what the store holds. A save's number
-// goes to stdout only once Save has committed it, so the test killing this program knows
-// which saves must survive.
+// The store tests' saver: opens the record store in the folder it is given and saves COUNT
+// times in a row, each save numbered one past what the store holds. A save's number goes to
+// stdout only once Save has committed it, so the crash test killing this program knows which
+// saves must survive. Given a NAME, it first waits for its stdin to close, so that several
+// savers started on one pipe open the store together, and its keys begin with NAME, so that
+// each one's records can be told apart.
 
 #include <unistd.h>
 
@@ -13,18 +15,25 @@
 #include "runtime/store/RecordStore.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: record_saver FOLDER COUNT\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: record_saver FOLDER COUNT [NAME]\n", stderr);
         return 2;
     }
     const int count = std::atoi(argv[2]);
+    const std::string prefix = argc == 4 ? std::string(argv[3]) + ":" : "";
+    if (!prefix.empty()) {
+        char ignored;
+        while (read(STDIN_FILENO, &ignored, 1) > 0) {
+        }
+    }
     rt::RecordStore store(argv[1]);
     if (!store.Persistent()) return 1;
-    const int first = store.GetInt(crashsaves::SaveKey, 0) + 1;
+    const std::string saveKey = prefix + crashsaves::SaveKey;
+    const int first = store.GetInt(saveKey, 0) + 1;
     for (int save = first; save < first + count; ++save) {
-        store.SetInt(crashsaves::SaveKey, save);
+        store.SetInt(saveKey, save);
         for (int i = 0; i < crashsaves::RecordCount; ++i) {
-            store.SetInt(crashsaves::RecordKey(i), save);
+            store.SetInt(prefix + crashsaves::RecordKey(i), save);
         }
         if (!store.Save()) return 1;
         // One write per line, unbuffered, so a kill never leaves half a number.

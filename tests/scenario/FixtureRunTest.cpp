@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "DumpReading.h"
@@ -178,6 +179,10 @@ TEST_F(FixtureRun, BadCommandLinesAndInputFilesAreNamed) {
         line("value.jsonl", R"({"frame":2,"pad":"lefttrigger","value":-1})");
     const std::string noDown = line("down.jsonl", R"({"frame":2,"padbutton":"a"})");
     const std::string strayValue = line("stray.jsonl", R"({"frame":2,"keyup":"Left","value":1})");
+    // Once, a pointer this far off turned the ship's position into NaN for the rest of the run.
+    const std::string farPointer =
+        Write("far.jsonl", "{\"frame\":1,\"pointer\":\"down\",\"x\":1e39,\"y\":2}\n");
+    const std::string folder = Write("folder/placeholder", "");
     const std::vector<BadRun> cases = {
         {"unknown option", {"--fly"}, 2, "--fly"},
         {"bad number", {"--frames", "ten"}, 2, "--frames"},
@@ -193,12 +198,71 @@ TEST_F(FixtureRun, BadCommandLinesAndInputFilesAreNamed) {
         {"value on a key line", {"--input", strayValue}, 1, "stray.jsonl:2: field \"value\""},
         {"missing input file", {"--input", "/nonexistent/input.jsonl"}, 1, "input.jsonl"},
         {"unknown scene", {"--scene", "NoSuchScene", "--frames", "1"}, 1, "NoSuchScene"},
+        {"window past the largest",
+         {"--window", "16385x960"},
+         2,
+         "--window: must be from 1 to 16384, got \"16385\""},
+        {"window of no width", {"--window", "0x960"}, 2, "--window: must be from 1 to 16384"},
+        {"window past a long long",
+         {"--window", "540x99999999999999999999"},
+         2,
+         "--window: \"99999999999999999999\" is out of range"},
+        {"frame time past the clock's cap",
+         {"--dt", "0.5"},
+         2,
+         "--dt: must be from 0.0001 to 0.1 seconds, got \"0.5\""},
+        {"frame time too short to move", {"--dt", "1e-50"}, 2, "--dt: must be from 0.0001"},
+        {"frame time that is no number", {"--dt", "nan"}, 2, "--dt: must be from 0.0001"},
+        {"empty dump path", {"--dump", ""}, 2, "--dump: expected a path, got an empty one"},
+        {"empty input path", {"--input", ""}, 2, "--input: expected a path"},
+        {"empty audio path", {"--audio-out", ""}, 2, "--audio-out: expected a path"},
+        {"empty data path", {"--data=", "--check-data"}, 2, "--data: expected a path"},
+        {"empty save path", {"--save-dir", ""}, 2, "--save-dir: expected a path"},
+        {"control characters quoted",
+         {"--difficulty", "\x1b[2Jhard\n"},
+         2,
+         "got \"\\x1b[2Jhard\\x0a\""},
+        {"input that is a folder",
+         {"--input", std::filesystem::path(folder).parent_path()},
+         1,
+         "folder: a folder, not a file"},
+        {"pointer far off the screen",
+         {"--input", farPointer, "--frames", "3"},
+         1,
+         "far.jsonl:1: field \"x\": expected pixels from -16384 to 16384, got 1e+39"},
+        {"dump to a full disk",
+         {"--dump", "/dev/full", "--frames", "3"},
+         1,
+         "/dev/full: cannot be written (No space left on device)"},
+        {"screenshot to a full disk",
+         {"--screenshot", "1:/dev/full", "--frames", "3"},
+         1,
+         "cannot write the picture /dev/full (No space left on device)"},
+        // A frame's samples fit the file's buffer: only closing the file finds the disk full.
+        {"audio to a full disk",
+         {"--audio-out", "/dev/full", "--frames", "1"},
+         1,
+         "/dev/full: cannot write the WAV header (No space left on device)"},
     };
     for (const BadRun& c : cases) {
         const ProcessResult run = Run(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << c.name << ": " << run.err;
     }
+}
+
+TEST_F(FixtureRun, ADumpWhoseReaderLeavesEndsTheRunWithAMessage) {
+    // The reader leaves at once, so the dump's writes meet a closed pipe; the game once died
+    // of the signal that brings, unheard.
+    const ProcessResult run = RunProcess(
+        "/bin/bash", {"-c", "\"$0\" \"$@\" | head -c 0; exit ${PIPESTATUS[0]}", Fixture,
+                      "--headless", "--data", FixtureData, "--save-dir",
+                      (_folder.Path() / "save").string(), "--frames", "2000", "--dump", "-"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("the state dump on stdout: cannot be written (Broken pipe)"),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace

@@ -161,11 +161,14 @@ AdSettings AdSettings::Parse(std::string_view text, std::string_view source) {
     const json& house = reader.Object(
         root.at("house"), "house",
         {"bannerLoadSeconds", "videoReadySeconds", "videoSeconds", "skipAfterSeconds"},
-        {"bannerSprite", "videoSprite", "skipSprite"});
+        {"bannerText", "bannerSprite", "videoSprite", "skipSprite"});
     settings.house.bannerLoadSeconds = reader.Seconds(house, "house", "bannerLoadSeconds");
     settings.house.videoReadySeconds = reader.Seconds(house, "house", "videoReadySeconds");
     settings.house.videoSeconds = reader.Seconds(house, "house", "videoSeconds");
     settings.house.skipAfterSeconds = reader.Seconds(house, "house", "skipAfterSeconds");
+    if (house.contains("bannerText")) {
+        settings.houseArt.bannerText = reader.String(house, "house", "bannerText");
+    }
     settings.houseArt.bannerSprite = reader.SpriteName(house, "house", "bannerSprite");
     settings.houseArt.videoSprite = reader.SpriteName(house, "house", "videoSprite");
     settings.houseArt.skipSprite = reader.SpriteName(house, "house", "skipSprite");

@@ -70,7 +70,7 @@ void Mixer::Retain(const std::shared_ptr<const AudioClip>& clip) {
 void Mixer::Mix(float* out, std::size_t frames) {
     std::fill(out, out + frames * Channels, 0.0f);
     Advance(out, frames);
-    for (std::size_t i = 0; i < frames * Channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    _limiter.Process(out, frames);
 }
 
 void Mixer::Skip(std::size_t frames) {

@@ -1,4 +1,4 @@
-#include "runtime/contact/ContactPairSet.h"
+#include "contact/ContactPairSet.h"
 
 namespace rt {
 namespace {

@@ -10,25 +10,32 @@
 // Cost linear in the number of shapes, and no allocation once the buffers have grown to
 // the game's peak.
 //
-// Algorithm. (1) One depth-first walk from the roots carries each object's world transform
-// down to its children, skipping inactive subtrees whole, and writes every participating
-// shape in world form (centre, axis, half extents from the world axes' lengths) with its
-// bounding box. (2) A uniform grid is
-// built over the listeners only: cells about the size of an average listener, widened
-// until the grid has at most a few cells per listener, filled by a counting sort. (3) Every
-// shape probes the cells its box covers; a per-listener stamp keeps a listener met in two
-// cells from being tested twice, and a pair of two listeners is tested only from the lower
-// serial. Exact tests follow: circle/circle by distance, circle/box by clamping the circle's
-// centre into the box's frame, box/box by separating axes (the four edge normals). All
-// tests are strict: shapes that only touch do not overlap, and a shape with no area meets
-// nothing. (4) Each overlapping pair goes into this step's set; one absent from last step's
-// set is a begin. (5) Begins are sorted by their serials and delivered.
+// Algorithm. (1) One depth-first walk from the roots carries each parent's world transform
+// down to its children, skipping inactive subtrees whole. A listener's shape, and any shape
+// on an object whose transform the walk makes anyway (it has children), is written in world
+// form (centre, axis, half extents from the world axes' lengths) with its bounding box.
+// Every other shape, the bulk of them, is left as a candidate: its object's world position
+// (one product with the parent's transform, no sine or cosine) and a reach that bounds its
+// shape, from the parent's stretch, the object's scale, the shape's offset and size, with a
+// margin for rounding. (2) A uniform grid is built over the listeners only: cells about the
+// size of an average listener, widened until the grid has at most a few cells per listener,
+// filled by a counting sort. (3) Every shape in world form probes the cells its box covers;
+// a candidate first checks the box around its reach against the listeners there, and only
+// when one overlaps is its world form made, by the very arithmetic the walk would have used,
+// and probed. A per-listener stamp keeps a listener met in two cells from being tested
+// twice, and a pair of two listeners is tested only from the lower serial. Exact tests
+// follow: circle/circle by distance, circle/box by clamping the circle's centre into the
+// box's frame, box/box by separating axes (the four edge normals). All tests are strict:
+// shapes that only touch do not overlap, and a shape with no area meets nothing. (4) Each
+// overlapping pair goes into this step's set; one absent from last step's set is a begin.
+// (5) Begins are sorted by their serials and delivered.
 //
-// Data structures. Flat vectors reused from step to step for the world shapes, the listener
-// indices, the grid (cell starts and entries) and the stamps; two open-addressing pair sets
-// (this step and last) swapped at the end of the step.
+// Data structures. Flat vectors reused from step to step for the world shapes, the parents'
+// transforms, the candidates, the listener indices, the grid (cell starts and entries) and
+// the stamps; two open-addressing pair sets (this step and last) swapped at the end of the
+// step.
 
-#include "runtime/contact/ContactSystem.h"
+#include "contact/ContactSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,11 +57,10 @@ int CellsAcross(float length, float inverseCell, int limit) {
     return n < static_cast<float>(limit - 1) ? static_cast<int>(n) + 1 : limit;
 }
 
-/// The cell holding a distance from the grid's edge, clamped into the grid.
+/// The cell holding a distance (a finite one) from the grid's edge, clamped into the grid.
 int CellOf(float distance, float inverseCell, int cells) {
     const float n = distance * inverseCell;
-    if (!(n > 0.0f)) return 0;
-    return n < static_cast<float>(cells) ? std::min(static_cast<int>(n), cells - 1) : cells - 1;
+    return static_cast<int>(std::min(std::max(n, 0.0f), static_cast<float>(cells - 1)));
 }
 
 // The tests below take the system's private world shapes, hence the templates.
@@ -136,10 +142,12 @@ void Tell(SceneObject& self, SceneObject& other) {
 
 void ContactSystem::Step(Scene& scene) {
     _shapes.clear();
+    _frames.clear();
+    _candidates.clear();
     _listeners.clear();
     _current.Clear();
     _begins.clear();
-    for (SceneObject* root : scene.Roots()) Gather(*root, nullptr);
+    for (SceneObject* root : scene.Roots()) Gather(*root, -1);
     if (!_listeners.empty()) {
         BuildGrid();
         FindPairs();
@@ -148,20 +156,55 @@ void ContactSystem::Step(Scene& scene) {
     Deliver();
 }
 
-void ContactSystem::Gather(SceneObject& object, const Affine2* parentToWorld) {
+void ContactSystem::Gather(SceneObject& object, std::int32_t parent) {
     if (!object.ActiveSelf()) return;
     const TriggerShape* shape = object.Shape();
     const bool hasShape = shape != nullptr && shape->enabled;
-    if (!hasShape && object.Children().empty()) return;
+    const bool hasChildren = !object.Children().empty();
+    if (!hasShape && !hasChildren) return;
+    const bool takesPart = hasShape && !object.IsBeingRemoved();
 
+    if (!hasChildren && !(takesPart && object.ListensForContacts())) {
+        if (!takesPart) return;
+        // A candidate: its position as its world transform would have it, and a reach that
+        // bounds its shape however it is turned.
+        const Vec3 local = object.LocalPosition();
+        const Frame* frame = parent >= 0 ? &_frames[static_cast<std::size_t>(parent)] : nullptr;
+        const Vec3 at = frame != nullptr ? frame->toWorld.Apply(local) : local;
+        const Vec3 scale = object.LocalScale();
+        const float stretch = (frame != nullptr ? frame->stretch : 1.0f) *
+                              std::max(std::abs(scale.x), std::abs(scale.y));
+        const float size =
+            shape->kind == TriggerShape::Kind::Circle
+                ? shape->radius
+                : 0.5f * std::sqrt(shape->size.x * shape->size.x + shape->size.y * shape->size.y);
+        const float offset =
+            std::sqrt(shape->offset.x * shape->offset.x + shape->offset.y * shape->offset.y);
+        const float reach = stretch * (offset + size);
+        // Rounding in the exact form stays far inside a thousandth of the reach and a
+        // hundred-thousandth of the distance from the origin.
+        const float margin = 1e-3f * reach + 1e-5f * (std::abs(at.x) + std::abs(at.y)) + 1e-4f;
+        _candidates.push_back({&object, shape, parent, at.x, at.y, reach + margin});
+        return;
+    }
     const Affine2 local =
         Affine2::FromTRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
-    const Affine2 toWorld = parentToWorld != nullptr ? *parentToWorld * local : local;
-    if (hasShape && !object.IsBeingRemoved()) AddShape(object, *shape, toWorld);
-    for (SceneObject* child : object.Children()) Gather(*child, &toWorld);
+    const Affine2 toWorld =
+        parent >= 0 ? _frames[static_cast<std::size_t>(parent)].toWorld * local : local;
+    if (takesPart) AddShape(object, *shape, toWorld);
+    if (!hasChildren) return;
+    // The most the transform stretches a length: the larger singular value of its linear part.
+    const float squares = toWorld.a * toWorld.a + toWorld.b * toWorld.b + toWorld.c * toWorld.c +
+                          toWorld.d * toWorld.d;
+    const float area = toWorld.a * toWorld.d - toWorld.b * toWorld.c;
+    const float stretch = std::sqrt(
+        0.5f * (squares + std::sqrt(std::max(squares * squares - 4.0f * area * area, 0.0f))));
+    const auto own = static_cast<std::int32_t>(_frames.size());
+    _frames.push_back({toWorld, stretch});
+    for (SceneObject* child : object.Children()) Gather(*child, own);
 }
 
-void ContactSystem::AddShape(SceneObject& object, const TriggerShape& shape,
+bool ContactSystem::AddShape(SceneObject& object, const TriggerShape& shape,
                              const Affine2& toWorld) {
     const Vec3 centre = toWorld.Apply({shape.offset.x, shape.offset.y, 0.0f});
     const Vec3 scale = toWorld.AxisScale();
@@ -188,17 +231,18 @@ void ContactSystem::AddShape(SceneObject& object, const TriggerShape& shape,
         extentX = std::abs(s.ux) * s.hx + std::abs(s.uy) * s.hy;
         extentY = std::abs(s.uy) * s.hx + std::abs(s.ux) * s.hy;
     }
-    if (!(s.hx > 0.0f && s.hy > 0.0f)) return;
+    if (!(s.hx > 0.0f && s.hy > 0.0f)) return false;
     s.minX = s.x - extentX;
     s.maxX = s.x + extentX;
     s.minY = s.y - extentY;
     s.maxY = s.y + extentY;
     if (!std::isfinite(s.minX) || !std::isfinite(s.maxX) || !std::isfinite(s.minY) ||
         !std::isfinite(s.maxY)) {
-        return;
+        return false;
     }
     if (s.listens) _listeners.push_back(static_cast<std::uint32_t>(_shapes.size()));
     _shapes.push_back(s);
+    return true;
 }
 
 void ContactSystem::BuildGrid() {
@@ -231,23 +275,27 @@ void ContactSystem::BuildGrid() {
     const std::size_t cells = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
     _cellStart.assign(cells + 1, 0);
     for (const std::uint32_t index : _listeners) {
-        ForEachCell(_shapes[index], [this](std::size_t cell) { ++_cellStart[cell]; });
+        const WorldShape& s = _shapes[index];
+        ForEachCell(s.minX, s.minY, s.maxX, s.maxY,
+                    [this](std::size_t cell) { ++_cellStart[cell]; });
     }
     std::uint32_t end = 0;
     for (std::uint32_t& start : _cellStart) start = end += start;
     _cellEntries.resize(end);
     for (std::uint32_t l = 0; l < _listeners.size(); ++l) {
-        ForEachCell(_shapes[_listeners[l]],
+        const WorldShape& s = _shapes[_listeners[l]];
+        ForEachCell(s.minX, s.minY, s.maxX, s.maxY,
                     [this, l](std::size_t cell) { _cellEntries[--_cellStart[cell]] = l; });
     }
 }
 
 template <class Visit>
-void ContactSystem::ForEachCell(const WorldShape& s, Visit&& visit) const {
-    const int column0 = CellOf(s.minX - _gridMinX, _inverseCell, _columns);
-    const int column1 = CellOf(s.maxX - _gridMinX, _inverseCell, _columns);
-    const int row0 = CellOf(s.minY - _gridMinY, _inverseCell, _rows);
-    const int row1 = CellOf(s.maxY - _gridMinY, _inverseCell, _rows);
+void ContactSystem::ForEachCell(float minX, float minY, float maxX, float maxY,
+                                Visit&& visit) const {
+    const int column0 = CellOf(minX - _gridMinX, _inverseCell, _columns);
+    const int column1 = CellOf(maxX - _gridMinX, _inverseCell, _columns);
+    const int row0 = CellOf(minY - _gridMinY, _inverseCell, _rows);
+    const int row1 = CellOf(maxY - _gridMinY, _inverseCell, _rows);
     for (int row = row0; row <= row1; ++row) {
         const std::size_t rowStart =
             static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns);
@@ -257,32 +305,62 @@ void ContactSystem::ForEachCell(const WorldShape& s, Visit&& visit) const {
     }
 }
 
+bool ContactSystem::ListenerWithinReach(const Candidate& c) const {
+    const float minX = c.x - c.reach, maxX = c.x + c.reach;
+    const float minY = c.y - c.reach, maxY = c.y + c.reach;
+    // Not a number, at a position or a reach, is no reason to skip: the exact form decides.
+    if (!(maxX > _gridMinX && minX < _gridMaxX && maxY > _gridMinY && minY < _gridMaxY)) {
+        return std::isnan(minX) || std::isnan(maxX) || std::isnan(minY) || std::isnan(maxY);
+    }
+    bool within = false;
+    ForEachCell(minX, minY, maxX, maxY, [&](std::size_t cell) {
+        for (std::uint32_t e = _cellStart[cell]; e < _cellStart[cell + 1] && !within; ++e) {
+            const WorldShape& o = _shapes[_listeners[_cellEntries[e]]];
+            within = minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
+        }
+    });
+    return within;
+}
+
 void ContactSystem::FindPairs() {
     _lastProbe.assign(_listeners.size(), kNoProbe);
-    for (std::uint32_t i = 0; i < _shapes.size(); ++i) {
-        const WorldShape& s = _shapes[i];
-        if (s.maxX <= _gridMinX || s.minX >= _gridMaxX || s.maxY <= _gridMinY ||
-            s.minY >= _gridMaxY) {
-            continue;
+    const auto made = static_cast<std::uint32_t>(_shapes.size());
+    for (std::uint32_t i = 0; i < made; ++i) Probe(i);
+    for (const Candidate& c : _candidates) {
+        if (!ListenerWithinReach(c)) continue;
+        const SceneObject& object = *c.object;
+        const Affine2 local =
+            Affine2::FromTRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+        const Affine2 toWorld =
+            c.parent >= 0 ? _frames[static_cast<std::size_t>(c.parent)].toWorld * local : local;
+        if (AddShape(*c.object, *c.shape, toWorld)) {
+            Probe(static_cast<std::uint32_t>(_shapes.size() - 1));
         }
-        ForEachCell(s, [&](std::size_t cell) {
-            for (std::uint32_t e = _cellStart[cell]; e < _cellStart[cell + 1]; ++e) {
-                const std::uint32_t l = _cellEntries[e];
-                if (_lastProbe[l] == i) continue;
-                _lastProbe[l] = i;
-                const WorldShape& o = _shapes[_listeners[l]];
-                // Two listeners meet from the lower serial only; this also skips `s` itself.
-                if (s.listens && s.serial >= o.serial) continue;
-                if (!BoundsOverlap(s, o) || !ShapesOverlap(s, o)) continue;
-                const bool sLow = s.serial < o.serial;
-                const Begin found{
-                    sLow ? SerialPair{s.serial, o.serial} : SerialPair{o.serial, s.serial},
-                    sLow ? s.object : o.object, sLow ? o.object : s.object};
-                _current.Insert(found.pair);
-                if (!_previous.Contains(found.pair)) _begins.push_back(found);
-            }
-        });
     }
+}
+
+void ContactSystem::Probe(std::uint32_t i) {
+    const WorldShape& s = _shapes[i];
+    if (s.maxX <= _gridMinX || s.minX >= _gridMaxX || s.maxY <= _gridMinY || s.minY >= _gridMaxY) {
+        return;
+    }
+    ForEachCell(s.minX, s.minY, s.maxX, s.maxY, [&](std::size_t cell) {
+        for (std::uint32_t e = _cellStart[cell]; e < _cellStart[cell + 1]; ++e) {
+            const std::uint32_t l = _cellEntries[e];
+            if (_lastProbe[l] == i) continue;
+            _lastProbe[l] = i;
+            const WorldShape& o = _shapes[_listeners[l]];
+            // Two listeners meet from the lower serial only; this also skips `s` itself.
+            if (s.listens && s.serial >= o.serial) continue;
+            if (!BoundsOverlap(s, o) || !ShapesOverlap(s, o)) continue;
+            const bool sLow = s.serial < o.serial;
+            const Begin found{
+                sLow ? SerialPair{s.serial, o.serial} : SerialPair{o.serial, s.serial},
+                sLow ? s.object : o.object, sLow ? o.object : s.object};
+            _current.Insert(found.pair);
+            if (!_previous.Contains(found.pair)) _begins.push_back(found);
+        }
+    });
 }
 
 void ContactSystem::Deliver() {

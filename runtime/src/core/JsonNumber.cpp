@@ -1,17 +1,16 @@
 #include "runtime/core/JsonNumber.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "runtime/core/DecimalText.h"
 
 namespace rt {
 
 double JsonNumber(float value) {
-    if (!std::isfinite(value)) return 0.0;
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text - 1, value);
-    *result.ptr = '\0';
-    return std::strtod(text, nullptr);
+    // Not finite stays so: JSON has no such number, and a writer shows it as null.
+    if (!std::isfinite(value)) return value;
+    return std::strtod(ShortestDecimal(value).c_str(), nullptr);
 }
 
 }  // namespace rt

@@ -1,4 +1,4 @@
-#include "runtime/data/DataLoader.h"
+#include "data/DataLoader.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ReferenceResolver.h"
 #include "runtime/data/ProblemLog.h"
-#include "runtime/data/ReferenceResolver.h"
 #include "runtime/reflect/FieldVisitor.h"
 
 namespace rt {

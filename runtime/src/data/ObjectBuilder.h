@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "data/JsonFieldReader.h"
+#include "data/ReferenceResolver.h"
 #include "runtime/data/ProblemLog.h"
-#include "runtime/data/ReferenceResolver.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 

@@ -87,8 +87,7 @@ Overlays::Overlays(Services& services, AdServices& ads) : _scene(services), _ads
     // The strip runs along the screen's own edge, not the reference area's, on any screen.
     banner.GetComponent<RectFrame>()->anchorToScreen = true;
     AddImage(banner, BannerColor);
-    AddLabel(_scene, banner, "Text", Whole, "STRATOBLAST  *  HOUSE AD  *  PLAY ON", 18.0f,
-             BannerText);
+    AddLabel(_scene, banner, "Text", Whole, ads.settings.houseArt.bannerText, 18.0f, BannerText);
 
     SceneObject& video = *(_video = &AddElement(_scene, root, "Video", Whole));
     AddImage(video, VideoColor);

@@ -1,4 +1,4 @@
-#include "runtime/render/AnimationSystem.h"
+#include "render/AnimationSystem.h"
 
 #include "runtime/reflect/Registry.h"
 #include "runtime/render/SpriteAnimation.h"

@@ -173,8 +173,8 @@ void BlitPlan::PlanGroup(int texture, const int* indices, std::size_t count) {
 void BlitPlan::PlanRectangle(int texture, const Vertex& topLeft, const Vertex& bottomRight,
                              const TriangleColour& colour) {
     const Texture& source = _textures->Get(texture);
-    const float textureWidth = static_cast<float>(source.width);
-    const float textureHeight = static_cast<float>(source.height);
+    const float textureWidth = static_cast<float>(source.Width());
+    const float textureHeight = static_cast<float>(source.Height());
     int sx = static_cast<int>(topLeft.u * textureWidth);
     int sy = static_cast<int>(topLeft.v * textureHeight);
     int sw = static_cast<int>(bottomRight.u * textureWidth - static_cast<float>(sx));
@@ -206,7 +206,7 @@ void BlitPlan::PlanRectangle(int texture, const Vertex& topLeft, const Vertex& b
 void BlitPlan::PlanCopy(int texture, int sx, int sy, int sw, int sh, float dx, float dy, float dw,
                         float dh, const Tint& tint) {
     const Texture& source = _textures->Get(texture);
-    if (!ClipToTexture(sx, sy, sw, sh, source.width, source.height)) return;
+    if (!ClipToTexture(sx, sy, sw, sh, source.Width(), source.Height())) return;
     if (!MeetsFrame(dx, dy, dw, dh, _width, _height)) return;
     const int x = static_cast<int>(dx), y = static_cast<int>(dy);
     const int w = static_cast<int>(dw), h = static_cast<int>(dh);
@@ -224,13 +224,13 @@ void BlitPlan::PlanCopy(int texture, int sx, int sy, int sw, int sh, float dx, f
 void BlitPlan::PlanFlippedCopy(int texture, int sx, int sy, int sw, int sh, float dx, float dy,
                                float dw, float dh, bool flipX, bool flipY, const Tint& tint) {
     const Texture& source = _textures->Get(texture);
-    if (!ClipToTexture(sx, sy, sw, sh, source.width, source.height)) return;
+    if (!ClipToTexture(sx, sy, sw, sh, source.Width(), source.Height())) return;
     const int x = static_cast<int>(dx), y = static_cast<int>(dy);
     const int w = static_cast<int>(dw), h = static_cast<int>(dh);
     if (w <= 0 || h <= 0) return;
     // The texels are scaled into an ARGB surface first unless the copy is the whole texture
     // at its own size; the mirrored result is then blitted one to one.
-    const bool whole = sx == 0 && sy == 0 && sw == source.width && sh == source.height;
+    const bool whole = sx == 0 && sy == 0 && sw == source.Width() && sh == source.Height();
     const bool rescaled = !(whole && sw == w && sh == h);
     const Blend blend = tint.Any() ? Blend::Premultiplied
                         : rescaled ? Blend::Channels
@@ -255,8 +255,8 @@ void BlitPlan::PlanTriangle(int texture, const int (&corners)[3]) {
     TriangleColour colours[3];
     for (int i = 0; i < 3; ++i) {
         const Vertex& v = _vertices[static_cast<std::size_t>(corners[i])];
-        texels[i] = {static_cast<int>(v.u * static_cast<float>(source.width)),
-                     static_cast<int>(v.v * static_cast<float>(source.height))};
+        texels[i] = {static_cast<int>(v.u * static_cast<float>(source.Width())),
+                     static_cast<int>(v.v * static_cast<float>(source.Height()))};
         points[i] = {static_cast<int>(v.x) * 2, static_cast<int>(v.y) * 2};
         colours[i] = v.colour;
     }

@@ -1,6 +1,8 @@
 #include "render/BlitTextures.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace rt::blit {
 namespace {
@@ -12,37 +14,25 @@ Run::Kind KindOf(Pixel texel) {
 
 }  // namespace
 
-BlitTextures::BlitTextures(const PixelImage& atlas) {
-    auto texture = std::make_unique<Texture>();
-    texture->width = atlas.Width();
-    texture->height = atlas.Height();
-    texture->texels.resize(static_cast<std::size_t>(atlas.Width()) *
-                           static_cast<std::size_t>(atlas.Height()));
-    const std::uint8_t* bytes = atlas.Bytes();
-    for (Pixel& texel : texture->texels) {
-        texel = Argb(bytes[3], bytes[0], bytes[1], bytes[2]);
-        bytes += 4;
-    }
-    _textures.push_back(std::move(texture));
+BlitTextures::BlitTextures(PixelImage atlas) {
+    _textures.push_back(std::make_unique<Texture>(Texture{std::move(atlas)}));
 }
 
 int BlitTextures::MirroredCopy(int x, int y, int w, int h, bool flipX, bool flipY) {
     const auto [found, added] =
         _copies.try_emplace({x, y, w, h, flipX, flipY}, static_cast<int>(_textures.size()));
     if (!added) return found->second;
-    const Texture& atlas = *_textures[Atlas];
-    auto copy = std::make_unique<Texture>();
-    copy->width = w;
-    copy->height = h;
-    copy->texels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const PixelImage& atlas = _textures[Atlas]->image;
+    PixelImage copy(w, h);
     for (int row = 0; row < h; ++row) {
         for (int column = 0; column < w; ++column) {
-            copy->texels[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) +
-                         static_cast<std::size_t>(column)] =
-                atlas.At(x + (flipX ? w - 1 - column : column), y + (flipY ? h - 1 - row : row));
+            std::memcpy(
+                copy.Pixel(column, row),
+                atlas.Pixel(x + (flipX ? w - 1 - column : column), y + (flipY ? h - 1 - row : row)),
+                4);
         }
     }
-    _textures.push_back(std::move(copy));
+    _textures.push_back(std::make_unique<Texture>(Texture{std::move(copy)}));
     return found->second;
 }
 

@@ -19,14 +19,15 @@
 
 namespace rt::blit {
 
+/// A texture's pixels as SDL held them (RGBA bytes), read as ARGB pixels.
 struct Texture {
-    int width = 0;
-    int height = 0;
-    std::vector<Pixel> texels;  // ARGB, row by row
+    PixelImage image;
 
+    int Width() const { return image.Width(); }
+    int Height() const { return image.Height(); }
     Pixel At(int x, int y) const {
-        return texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x)];
+        const std::uint8_t* p = image.Pixel(x, y);
+        return Argb(p[3], p[0], p[1], p[2]);
     }
 };
 
@@ -56,13 +57,13 @@ class BlitTextures {
 public:
     static constexpr int Atlas = 0;
 
-    explicit BlitTextures(const PixelImage& atlas);
+    explicit BlitTextures(PixelImage atlas);
 
     /// The texture of a mirrored copy of the atlas block at (x, y), `w` x `h`.
     int MirroredCopy(int x, int y, int w, int h, bool flipX, bool flipY);
     const Texture& Get(int texture) const { return *_textures[static_cast<std::size_t>(texture)]; }
-    int AtlasWidth() const { return _textures[Atlas]->width; }
-    int AtlasHeight() const { return _textures[Atlas]->height; }
+    int AtlasWidth() const { return _textures[Atlas]->Width(); }
+    int AtlasHeight() const { return _textures[Atlas]->Height(); }
 
     /// `texture`'s rectangle (x, y, w, h) premultiplied by `tint` (SDL's generated blitters)
     /// or raw (its one-to-one ones), for a draw of frame `frame`.

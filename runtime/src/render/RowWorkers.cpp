@@ -25,11 +25,11 @@ RowWorkers::~RowWorkers() {
     for (std::thread& thread : _threads) thread.join();
 }
 
-void RowWorkers::Run(int rows, int bands, const std::function<void(int, int)>& work) {
+void RowWorkers::Run(int rows, int bands, Task task) {
     bands = std::clamp(bands, 1, MaxBands());
     if (bands > 1) {
         std::lock_guard lock(_mutex);
-        _work = &work;
+        _task = task;
         _rows = rows;
         _bands = bands;
         _pending = bands - 1;
@@ -37,18 +37,17 @@ void RowWorkers::Run(int rows, int bands, const std::function<void(int, int)>& w
     }
     if (bands > 1) _wake.notify_all();
     const auto [begin, end] = Band(rows, bands, 0);
-    work(begin, end);
+    task.call(task.work, begin, end);
     if (bands > 1) {
         std::unique_lock lock(_mutex);
         _done.wait(lock, [this] { return _pending == 0; });
-        _work = nullptr;
     }
 }
 
 void RowWorkers::Serve(int index) {
     unsigned long seen = 0;
     for (;;) {
-        const std::function<void(int, int)>* work = nullptr;
+        Task task{};
         int rows = 0, bands = 0;
         {
             std::unique_lock lock(_mutex);
@@ -56,12 +55,12 @@ void RowWorkers::Serve(int index) {
             if (_stopping) return;
             seen = _generation;
             if (index >= _bands) continue;
-            work = _work;
+            task = _task;
             rows = _rows;
             bands = _bands;
         }
         const auto [begin, end] = Band(rows, bands, index);
-        (*work)(begin, end);
+        task.call(task.work, begin, end);
         {
             std::lock_guard lock(_mutex);
             if (--_pending == 0) _done.notify_one();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,16 +20,28 @@ public:
 
     int MaxBands() const { return static_cast<int>(_threads.size()) + 1; }
     /// Calls `work(rowBegin, rowEnd)` for `bands` (at most MaxBands) bands of `rows` rows.
-    void Run(int rows, int bands, const std::function<void(int, int)>& work);
+    template <class Work>
+    void Run(int rows, int bands, const Work& work) {
+        Run(rows, bands, {&work, [](const void* w, int begin, int end) {
+                              (*static_cast<const Work*>(w))(begin, end);
+                          }});
+    }
 
 private:
+    /// Work without its type, so a frame's work is handed over without allocating.
+    struct Task {
+        const void* work;
+        void (*call)(const void* work, int rowBegin, int rowEnd);
+    };
+
+    void Run(int rows, int bands, Task task);
     void Serve(int index);
 
     std::vector<std::thread> _threads;
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _done;
-    const std::function<void(int, int)>* _work = nullptr;
+    Task _task{};
     int _rows = 0;
     int _bands = 0;
     int _pending = 0;

@@ -117,8 +117,8 @@ void DrawTriangleRows(const TriangleDraw& t, const Frame& frame, int rowBegin, i
                 // SDL modulates only what some corner's colour asks for.
                 if (!t.tintColour) tint.r = tint.g = tint.b = 255;
                 if (!t.tintAlpha) tint.a = 255;
-                const Pixel texel = texture.At(std::clamp(sx, 0, texture.width - 1),
-                                               std::clamp(sy, 0, texture.height - 1));
+                const Pixel texel = texture.At(std::clamp(sx, 0, texture.Width() - 1),
+                                               std::clamp(sy, 0, texture.Height() - 1));
                 out[x] = BlendPremultiplied(out[x], Premultiply(texel, tint));
             }
             for (int e = 0; e < 3; ++e) w[e] += t.stepX[e];

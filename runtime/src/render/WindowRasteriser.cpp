@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "render/BlitPlan.h"
 #include "render/BlitTextures.h"
@@ -11,7 +12,7 @@
 namespace rt {
 
 struct WindowRasteriser::State {
-    State(const PixelImage& atlas, int threads) : textures(atlas), workers(threads) {}
+    State(PixelImage atlas, int threads) : textures(std::move(atlas)), workers(threads) {}
 
     blit::BlitTextures textures;
     blit::BlitPlan plan;
@@ -19,14 +20,19 @@ struct WindowRasteriser::State {
     std::uint64_t frame = 0;
 };
 
-WindowRasteriser::WindowRasteriser(const PixelImage& atlas, int maxThreads)
-    : _state(std::make_unique<State>(atlas, maxThreads)) {}
+WindowRasteriser::WindowRasteriser(PixelImage atlas, int maxThreads)
+    : _state(std::make_unique<State>(std::move(atlas), maxThreads)) {}
 
 WindowRasteriser::~WindowRasteriser() = default;
 
 int WindowRasteriser::DefaultThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page without threads (no cross-origin isolation) draws on its one.
+    return 1;
+#else
     // A few threads at most: the machine is the player's, and a frame has little to share.
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+#endif
 }
 
 void WindowRasteriser::Draw(const SpriteBatch& batch, Vec2 target, Color clear,

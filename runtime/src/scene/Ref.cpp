@@ -1,19 +1,23 @@
 #include "runtime/scene/Ref.h"
 
 #include "runtime/scene/Scene.h"
+#include "scene/SceneTable.h"
 
 namespace rt {
 
 Ref<SceneObject>::Ref(const SceneObject* object) {
     if (object == nullptr) return;
-    _scene = object->_scene;
+    const Scene& scene = *object->_scene;
+    _scene = scene._tableIndex;
+    _sceneGeneration = scene._tableGeneration;
     _index = object->_slot;
-    _generation = _scene->_slots[_index].generation;
+    _generation = scene._slots[_index].generation;
 }
 
 SceneObject* Ref<SceneObject>::Get() const {
-    if (_scene == nullptr) return nullptr;
-    const auto& slot = _scene->_slots[_index];
+    const Scene* scene = SceneTable::Find({_scene, _sceneGeneration});
+    if (scene == nullptr) return nullptr;
+    const auto& slot = scene->_slots[_index];
     return slot.generation == _generation ? slot.object.get() : nullptr;
 }
 

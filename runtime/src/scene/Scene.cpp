@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "scene/SceneTable.h"
+
 namespace rt {
 namespace {
 
@@ -40,10 +42,15 @@ private:
 
 }  // namespace
 
-Scene::Scene(Services& services, Role role) : _services(services), _role(role) {}
+Scene::Scene(Services& services, Role role) : _services(services), _role(role) {
+    const SceneTable::Id id = SceneTable::Add(*this);
+    _tableIndex = id.index;
+    _tableGeneration = id.generation;
+}
 
 Scene::~Scene() {
     Clear();
+    SceneTable::Remove({_tableIndex, _tableGeneration});
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {

@@ -12,7 +12,17 @@
 // than left to the library's build or to a mode an earlier program wrote into the file: a
 // process killed mid-save leaves a hot journal that the next open rolls back, so the file
 // always holds the records of one whole save. SQLite takes a file of a single byte for an
-// empty database and would write over it, so the header is checked before SQLite sees it.
+// empty database and would write over it, so the header is checked before SQLite writes.
+//
+// Two copies of the game may open one store at once, even a store neither has made yet: the
+// whole opening (checks, creating the table, reading the records) is one write transaction,
+// so one copy makes the table while the other waits its turn and then finds it there. A
+// store busy in another program is waited for and opened again a few times before the
+// records stay in memory; it is never taken for a damaged one.
+//
+// Neither the store nor its companions are followed when they are symbolic links: a link in
+// their place is not this store's file but a way to make the game read or write another, so
+// it is moved aside, itself, and what it points to is never opened.
 //
 // Keys only ever reach SQLite as bound parameters of statements prepared once.
 
@@ -20,10 +30,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -34,8 +44,11 @@ namespace rt {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
+// How many times an open that found the store busy throughout the timeout is tried.
+constexpr int BusyAttempts = 2;
 constexpr const char* CreateTable =
-    "CREATE TABLE records (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS records (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) "
+    "WITHOUT ROWID";
 constexpr const char* Upsert =
     "INSERT INTO records (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -63,30 +76,54 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     return result;
 }
 
-// True when `path` holds bytes that do not open an SQLite database; an empty or absent file
-// is a fresh store.
-bool HasForeignHeader(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+// Whether anything, a dangling link included, is at `path`: links are never followed.
+bool Present(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+bool IsLink(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored));
+}
+
+// True when `path`, which `db` has open, holds bytes that do not open an SQLite database; an
+// empty file is a fresh store. Its size comes from the folder (SQLite gives a single byte as
+// none) and its bytes through SQLite's own handle: opening the file again and closing it
+// would drop every lock this process holds on it (POSIX locks are per process).
+bool HasForeignHeader(sqlite3* db, const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    sqlite3_file* file = nullptr;
+    if (error || size == 0 ||
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr) {
+        return false;
+    }
     char header[DatabaseHeader.size()];
-    in.read(header, sizeof header);
-    const auto read = static_cast<std::size_t>(in.gcount());
-    return read > 0 && std::string_view(header, read) != DatabaseHeader;
+    const auto length = static_cast<int>(std::min<std::uintmax_t>(size, sizeof header));
+    if (file->pMethods->xRead(file, header, length, 0) != SQLITE_OK) return true;
+    return std::string_view(header, static_cast<std::size_t>(length)) != DatabaseHeader;
+}
+
+// A name beside `path` that nothing holds yet, dated: `path` + ".corrupt-<time>".
+std::filesystem::path AsideName(const std::filesystem::path& path) {
+    const std::string base = ".corrupt-" + Timestamp();
+    std::filesystem::path aside = WithSuffix(path, base);
+    for (int n = 2; Present(aside); ++n) aside = WithSuffix(path, base + "-" + std::to_string(n));
+    return aside;
 }
 
 // Renames `path` (and its companions) to a name no earlier move has taken; returns the new
-// name, or an empty path with `error` set when the rename fails.
+// name, or an empty path with `error` set when the rename fails. A link is renamed itself.
 std::filesystem::path MoveAside(const std::filesystem::path& path, std::error_code& error) {
-    const std::string base = ".corrupt-" + Timestamp();
-    std::filesystem::path aside = WithSuffix(path, base);
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
-        aside = WithSuffix(path, base + "-" + std::to_string(n));
-    }
+    const std::filesystem::path aside = AsideName(path);
     std::filesystem::rename(path, aside, error);
     if (error) return {};
     for (const char* suffix : CompanionSuffixes) {
         const std::filesystem::path companion = WithSuffix(path, suffix);
+        if (!Present(companion)) continue;
         std::error_code ignored;
-        if (!std::filesystem::exists(companion, ignored)) continue;
         std::filesystem::rename(companion, WithSuffix(aside, suffix), ignored);
         if (ignored) std::filesystem::remove(companion, ignored);
     }
@@ -159,11 +196,24 @@ RecordStore::RecordStore(const std::filesystem::path& folder, EventLog* events)
         return;
     }
 
-    std::string problem;
-    int code = Open(where, problem);
+    // A companion that is a link cannot be this store's: it goes aside alone, unopened.
+    for (const char* suffix : CompanionSuffixes) {
+        const std::filesystem::path companion = WithSuffix(_path, suffix);
+        if (!IsLink(companion) || IsLink(_path)) continue;
+        std::error_code moveError;
+        const std::filesystem::path aside = AsideName(companion);
+        std::filesystem::rename(companion, aside, moveError);
+        LogWarning("the record store's " + std::string(suffix + 1) + " " + companion.string() +
+                   " is a symbolic link; " +
+                   (moveError ? "it cannot be moved aside (" + moveError.message() + ")"
+                              : "moved it to " + aside.string()));
+    }
+
+    std::string problem = "it is a symbolic link, not a file";
+    int code = IsLink(_path) ? SQLITE_CANTOPEN : OpenWaiting(where, problem);
     if (code != SQLITE_OK &&
         (IsFaultOfTheFile(code) || ((code & 0xff) == SQLITE_READONLY && Writable(_path))) &&
-        std::filesystem::exists(_path)) {
+        Present(_path)) {
         std::error_code moveError;
         const std::filesystem::path aside = MoveAside(_path, moveError);
         if (aside.empty()) {
@@ -175,7 +225,7 @@ RecordStore::RecordStore(const std::filesystem::path& folder, EventLog* events)
         }
         LogWarning("the record store " + where + " cannot be read (" + problem + "); moved it to " +
                    aside.string() + " and starting with fresh records");
-        code = Open(where, problem);
+        code = OpenWaiting(where, problem);
     }
     if (code == SQLITE_OK) {
         _persistent = true;
@@ -209,9 +259,18 @@ bool RecordStore::Save() {
         }
         for (auto& [key, value] : _pending) _saved[key] = value;
         _pending.clear();
+        ++_commits;
     }
     if (_events) _events->Add({{"type", "save"}});
     return true;
+}
+
+int RecordStore::OpenWaiting(const std::string& target, std::string& problem) {
+    int code = SQLITE_BUSY;
+    for (int attempt = 0; attempt < BusyAttempts && IsBusy(code); ++attempt) {
+        code = Open(target, problem);
+    }
+    return code;
 }
 
 int RecordStore::Open(const std::string& target, std::string& problem) {
@@ -221,7 +280,8 @@ int RecordStore::Open(const std::string& target, std::string& problem) {
 
     sqlite3* raw = nullptr;
     const int opened =
-        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(target.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     Database db(raw);
     if (opened != SQLITE_OK) {
         problem = Describe(raw);
@@ -230,14 +290,21 @@ int RecordStore::Open(const std::string& target, std::string& problem) {
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, BusyTimeoutMilliseconds);
 
+    const auto exec = [raw, &problem](const char* sql) {
+        const int result = sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK) problem = Describe(raw);
+        return result == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(raw);
+    };
     int code = SQLITE_OK;
-    if (target != ":memory:") {
-        if (HasForeignHeader(target)) {
-            problem = "file is not a database";
-            return SQLITE_NOTADB;
-        }
-        code = sqlite3_exec(raw, Durability, nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK) problem = Describe(raw);
+    if (target != ":memory:") code = exec(Durability);
+    // One write transaction from the first look to the last record read, so that a second
+    // copy of the game opening the store waits until this one has made it; a store on a
+    // read-only disk is only read.
+    if (code == SQLITE_OK) code = exec("BEGIN IMMEDIATE");
+    if ((code & 0xff) == SQLITE_READONLY) code = exec("BEGIN");
+    if (code == SQLITE_OK && target != ":memory:" && HasForeignHeader(raw, target)) {
+        problem = "file is not a database";
+        code = SQLITE_NOTADB;
     }
     if (code == SQLITE_OK) code = PrepareSchema(raw, problem);
     if (code == SQLITE_OK) code = ReadRecords(raw, problem);
@@ -245,6 +312,8 @@ int RecordStore::Open(const std::string& target, std::string& problem) {
         problem = "its header lets no writer of this SQLite in";
         code = SQLITE_READONLY;
     }
+    if (code == SQLITE_OK) code = exec("COMMIT");
+    if (!sqlite3_get_autocommit(raw)) sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     if (code == SQLITE_OK) {
         code = sqlite3_prepare_v2(raw, Upsert, -1, &upsert, nullptr);

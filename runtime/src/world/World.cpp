@@ -3,18 +3,18 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "contact/ContactSystem.h"
+#include "data/DataLoader.h"
+#include "render/AnimationSystem.h"
 #include "runtime/ads/AdServices.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/audio/ClipLibrary.h"
 #include "runtime/audio/Mixer.h"
-#include "runtime/contact/ContactSystem.h"
 #include "runtime/core/Log.h"
-#include "runtime/data/DataLoader.h"
 #include "runtime/overlay/Overlays.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 #include "runtime/reflect/Registry.h"
-#include "runtime/render/AnimationSystem.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/SpriteAnimation.h"
 #include "runtime/scene/Scene.h"

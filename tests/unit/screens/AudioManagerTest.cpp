@@ -111,22 +111,35 @@ TEST_F(AudioManagerTest, RequestsOutsideTheirStateAreLost) {
                                  {{"type", "music"}, {"op", "fadeOut"}}}));
 }
 
-TEST_F(AudioManagerTest, FadeAtFiftyFramesASecondStopsAfterAboutFiveSeconds) {
-    manager->Play(0);
-    manager->FadeOut();
-    int frames = 0;
-    while (Status() == "FadeOut" && frames < 1000) {
-        Frame(0.02);
-        ++frames;
-        if (Status() == "FadeOut") {
-            EXPECT_GT(Intro().Volume(), 0.0f) << frames;
+TEST_F(AudioManagerTest, FadeAtFiftyFramesASecondStopsAfterFiveSecondsOrAtItsOwnSpeed) {
+    struct Fade {
+        const char* what;
+        float speed;  // volume per second; 0 for the five-second fade
+        int frames;
+    };
+    for (const Fade& fade :
+         {Fade{"the five-second fade", 0.0f, 250}, Fade{"a screen's one-second fade", 1.0f, 50}}) {
+        SCOPED_TRACE(fade.what);
+        manager->Play(0);
+        if (fade.speed > 0.0f) {
+            manager->FadeOut(fade.speed);
+        } else {
+            manager->FadeOut();
         }
+        int frames = 0;
+        while (Status() == "FadeOut" && frames < 1000) {
+            Frame(0.02);
+            ++frames;
+            if (Status() == "FadeOut") {
+                EXPECT_GT(Intro().Volume(), 0.0f) << frames;
+            }
+        }
+        EXPECT_NEAR(frames, fade.frames, 1);
+        EXPECT_EQ(Status(), "Stop");
+        EXPECT_EQ(Intro().Volume(), 0.0f);
+        EXPECT_EQ(Loop().Volume(), 0.0f);
+        EXPECT_TRUE(Loop().IsPlaying());
     }
-    EXPECT_NEAR(frames, 250, 1);
-    EXPECT_EQ(Status(), "Stop");
-    EXPECT_EQ(Intro().Volume(), 0.0f);
-    EXPECT_EQ(Loop().Volume(), 0.0f);
-    EXPECT_TRUE(Loop().IsPlaying());
     manager->Play(1);
     EXPECT_EQ(Status(), "Play");
 }

@@ -161,7 +161,7 @@ TEST_F(SelectManagerTest, ButtonsDuringTheFadesDoNothing) {
     EXPECT_EQ(game::SelectManager::SelectedDifficulty(services), Difficulty::Normal);
     Run(0.8);
     EXPECT_EQ(scene.Name(), "SelectScene");
-    Run(0.2);
+    EXPECT_EQ(MusicAtSceneChange(0.2), "Stop") << "the music fell silent with the picture";
     EXPECT_EQ(scene.Name(), "GameScene");
 }
 

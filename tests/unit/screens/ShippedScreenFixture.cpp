@@ -4,6 +4,8 @@
 
 #include "game/GameRegistration.h"
 #include "runtime/audio/AudioClip.h"
+#include "runtime/data/JsonFieldWriter.h"
+#include "screens/AudioManager.h"
 
 namespace screenstest {
 namespace {
@@ -56,6 +58,16 @@ void ShippedScreenFixture::Tap(rt::Vec2 pixel) {
     Frame();
     services.input.FingerUp(0, pixel);
     Frame();
+}
+
+std::string ShippedScreenFixture::MusicAtSceneChange(double seconds) {
+    const std::string before = scene.Name();
+    std::string music;
+    for (double t = 0.0; t < seconds && scene.Name() == before; t += 1.0 / 60.0) {
+        music = rt::WriteFields(*game::AudioManager::Instance(services))["_status"];
+        Frame();
+    }
+    return music;
 }
 
 ShippedScreenFixture::Lines ShippedScreenFixture::TakeEvents() {

@@ -37,6 +37,9 @@ protected:
     /// The banner operations, music requests, sounds, opened links and scene changes since
     /// the last call.
     Lines TakeEvents();
+    /// Runs frames until another scene has come in, for `seconds` at most, and gives the
+    /// state of the music ("Stop", "Play" or "FadeOut") in the last frame before it came.
+    std::string MusicAtSceneChange(double seconds);
 
     std::filesystem::path saveDir;
     rt::World world;

@@ -62,7 +62,7 @@ TEST_F(TitleManagerTest, StartAfterTheFadeInFadesOutToTheSelectScreen) {
     Run(0.9);
     EXPECT_EQ(TakeEvents(), Lines{});
     EXPECT_EQ(scene.Name(), "TitleScene");
-    Run(0.2);
+    EXPECT_EQ(MusicAtSceneChange(0.2), "Stop") << "the music fell silent with the picture";
     EXPECT_EQ(scene.Name(), "SelectScene");
 }
 

@@ -31,9 +31,10 @@ struct AdSettings {
         float videoSeconds = 0.0f;
         float skipAfterSeconds = 0.0f;
     };
-    /// The pictures the house adverts are drawn with, by atlas sprite name, from the
-    /// optional "bannerSprite", "videoSprite" and "skipSprite" of the "house" object; an
-    /// empty name keeps that part's plain look (a flat bar, a dark panel, a flat button).
+    /// How the house adverts look, from the optional "bannerText", "bannerSprite",
+    /// "videoSprite" and "skipSprite" of the "house" object: the pictures by atlas sprite
+    /// name, where an empty name keeps that part's plain look (a flat bar, a dark panel, a
+    /// flat button), and the plain bar's caption, which names the game the bar advertises.
     struct HouseArt {
         /// Fills the banner strip in place of its text.
         std::string bannerSprite;
@@ -42,6 +43,8 @@ struct AdSettings {
         std::string videoSprite;
         /// The plate of the video's skip button, under its text.
         std::string skipSprite;
+        /// The words on the plain banner bar; empty: a bar without words.
+        std::string bannerText;
     };
 
     Service service = Service::None;

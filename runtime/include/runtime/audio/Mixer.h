@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "runtime/audio/AudioClip.h"
+#include "runtime/audio/PeakLimiter.h"
 
 namespace rt {
 
@@ -81,7 +82,8 @@ public:
     static std::int64_t ToFrame(double seconds);
 
     /// Applies the queued commands, then writes `frames` interleaved stereo frames to `out`,
-    /// clipped to [-1, 1], and advances the audio clock by `frames`.
+    /// held under the limiter's ceiling so that a loud pile of voices never clips, and
+    /// advances the audio clock by `frames`.
     void Mix(float* out, std::size_t frames);
     /// The same as `Mix` for every voice and the clock, with no output: a headless run that
     /// writes no audio still hears its music end and its loops begin on time.
@@ -135,6 +137,7 @@ private:
     std::vector<Command> _work;
     std::vector<Voice> _voices;
     std::array<float, MixGroupCount> _groupVolumes{1.0f, 1.0f};
+    PeakLimiter _limiter;
     std::uint64_t _startOrder = 0;
     std::atomic<std::int64_t> _mixedFrames{0};
 };

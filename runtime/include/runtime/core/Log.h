@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -14,5 +15,10 @@ void LogNote(std::string_view message);
 void LogWarning(std::string_view message);
 /// Reports a fault that stops what was being done (bad data, a bad command line).
 void LogError(std::string_view message);
+
+/// Text from outside the game (an address, an argument) as a message quotes it: in double
+/// quotes, with quotes, backslashes and every byte outside printable ASCII escaped as
+/// "\xNN", so it can neither break the line nor pass for part of the message.
+std::string Quoted(std::string_view text);
 
 }  // namespace rt

@@ -23,6 +23,10 @@ public:
         int refreshRate = 0;
     };
 
+    /// The longest side a render target may have. The game keeps the screen's shape, so a
+    /// sliver of a window would otherwise ask for a target millions of pixels long.
+    static constexpr int MaxRenderSide = 16384;
+
     explicit Platform(EventLog& events) : _events(events) {}
     virtual ~Platform() = default;
 
@@ -35,8 +39,9 @@ public:
     virtual bool QuitRequested() const { return false; }
     /// The game stands still (a window out of focus, a pause the player holds).
     virtual bool Paused() const { return false; }
-    /// Sets the size of the render target the game draws into.
-    virtual void SetResolution(const Resolution& resolution) { _resolution = resolution; }
+    /// Sets the size of the render target the game draws into; one with a side longer than
+    /// MaxRenderSide is shrunk to fit, keeping its shape (and at least a pixel a side).
+    virtual void SetResolution(const Resolution& resolution);
     const Resolution& CurrentResolution() const { return _resolution; }
 
     /// Whether the game can switch between full screen and a window here.

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "runtime/core/Vec3.h"
+#include "runtime/render/PixelImage.h"
 
 namespace rt {
 
-class PixelImage;
 class SpriteBatch;
 
 /// Draws the frames of a window on a machine that draws in software. Its pictures are, pixel
@@ -28,9 +28,9 @@ public:
         std::ptrdiff_t stride;
     };
 
-    /// Draws from `atlas`'s pixels, copied now; frames of more than `PixelsPerThread` pixels
-    /// are shared among up to `maxThreads` threads.
-    explicit WindowRasteriser(const PixelImage& atlas, int maxThreads = DefaultThreads());
+    /// Draws from the atlas image's pixels; frames of more than `PixelsPerThread` pixels are
+    /// shared among up to `maxThreads` threads.
+    explicit WindowRasteriser(PixelImage atlas, int maxThreads = DefaultThreads());
     ~WindowRasteriser();
     WindowRasteriser(const WindowRasteriser&) = delete;
     WindowRasteriser& operator=(const WindowRasteriser&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace rt {
@@ -8,9 +9,11 @@ class Scene;
 class SceneObject;
 class GameBehaviour;
 
-/// A handle to a scene object: the object's slot and that slot's generation. It reads as
-/// empty once the object has been removed (from the frame after `Destroy`), so code keeps
-/// handles across frames, never raw pointers.
+/// A handle to a scene object: its scene (by the scene's place in the process's table of
+/// live scenes and that place's generation), the object's slot and that slot's generation.
+/// It reads as empty once the object has been removed (from the frame after `Destroy`) and
+/// once its scene, or the world holding the scene, has gone, so code keeps handles across
+/// frames, never raw pointers, and a handle kept longer than its world is harmless.
 template <class T = SceneObject>
 class Ref;
 
@@ -28,7 +31,8 @@ public:
     bool operator==(const Ref& other) const = default;
 
 private:
-    Scene* _scene = nullptr;
+    std::uint32_t _scene = 0;
+    std::uint32_t _sceneGeneration = 0;  // 0: empty
     std::uint32_t _index = 0;
     std::uint32_t _generation = 0;
 };

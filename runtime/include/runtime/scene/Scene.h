@@ -1,9 +1,10 @@
 #pragma once
 
 // The scene owns every object of the running game in slots with generations, so handles
-// to removed objects read empty. It runs the Begin and Tick steps of the frame over all
-// behaviours in creation order, carries out removals at the end of the frame, and clones
-// object trees (from templates or from live objects) with their references remapped.
+// to removed objects read empty; each scene has its place in the process's table of live
+// scenes, so handles into a destroyed scene read empty too. It runs the Begin and Tick steps of the
+// frame over all behaviours in creation order, carries out removals at the end of the frame, and
+// clones object trees (from templates or from live objects) with their references remapped.
 //
 // A scene built as a template store holds prototypes only: their behaviours never run Init
 // and the frame steps are never called on it.
@@ -119,6 +120,9 @@ private:
 
     Services& _services;
     Role _role;
+    // The scene's place in the process's table of live scenes, by which handles name it.
+    std::uint32_t _tableIndex = 0;
+    std::uint32_t _tableGeneration = 0;
     std::string _name;
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _freeSlots;

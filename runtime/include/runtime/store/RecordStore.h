@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,7 +18,9 @@ class EventLog;
 /// in one SQLite file. Writes wait in memory until `Save`, which commits them all in one
 /// transaction, so a crash leaves either the old or the new records on disk, never a mix.
 /// A file that cannot be read is moved aside and the game starts again from defaults; when
-/// no file can be written at all, the records live in memory for the rest of the run.
+/// no file can be written at all, the records live in memory for the rest of the run. Two
+/// copies of the game may share one store, a fresh one too, and a symbolic link in the
+/// store's place (or its journal's) is moved aside without ever being followed.
 class RecordStore final {
 public:
     static constexpr std::string_view FileName = "records.sqlite";
@@ -43,6 +46,8 @@ public:
 
     /// What the file holds as saved.
     const std::map<std::string, int, std::less<>>& Saved() const { return _saved; }
+    /// How many saves have written to the file: when it moves on, the file has changed.
+    std::uint64_t Commits() const { return _commits; }
     /// The file the records live in.
     const std::filesystem::path& FilePath() const { return _path; }
     /// False when the records live in memory only, because no file could be written.
@@ -61,6 +66,8 @@ private:
     // Opens `target` (a file name or ":memory:"), checks it and reads its records; returns
     // SQLITE_OK or the SQLite code of the fault, described in `problem`.
     int Open(const std::string& target, std::string& problem);
+    // Open, tried again while the store stays busy in another program.
+    int OpenWaiting(const std::string& target, std::string& problem);
     void OpenInMemory();
     // Checks the structure and the schema of an opened file; creates the table in an empty one.
     static int PrepareSchema(sqlite3* db, std::string& problem);
@@ -70,6 +77,7 @@ private:
     std::filesystem::path _path;
     EventLog* _events;
     bool _persistent = false;
+    std::uint64_t _commits = 0;
     Database _db;
     Statement _upsert;
     std::map<std::string, int, std::less<>> _saved;

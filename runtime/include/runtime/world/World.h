@@ -2,14 +2,16 @@
 
 // The world is a running game as the runtime sees it, and the one way to run one: the
 // desktop and headless loops, the unit tests' fixtures, the benchmarks and the fixture game
-// all step the same world, so every one of them runs the game's own frame.
+// all step the same world, so every one of them runs the game's own frame, and a loop that
+// a browser calls once an animation frame is one call to Step.
 //
-// What a world holds, and for how long:
+// What a world holds, and for how long (its parts live in World.cpp; the loader, the
+// contact phase and the animation step are the runtime's private headers):
 //   Services         what behaviours reach through Runtime(): the clock, the random source,
 //                    input, the event log, the registry, the camera, the mixer, the records,
 //                    the platform, the adverts, and the instances of the game's singletons
-//                    (GameManager's, the advert managers, the launch switches), which end
-//                    with the world
+//                    (the current scene's controllers, the advert managers, the selection,
+//                    the launch switches), made on first use and ended with the world
 //   the data loader  the data folder's scenes, templates (kept for the world's life) and
 //                    data assets; the clip library of the project's sounds
 //   the scene        the live scene, emptied and refilled on each scene change
@@ -17,7 +19,12 @@
 //   the overlays     the house adverts and the pause notice, above the game
 //   the records and the advert services, opened by Open
 // The platform (window or headless screen) and the audio output (sound card or virtual
-// device) belong to the loop that runs the world; the world only calls them.
+// device) belong to the loop that runs the world; the world only calls them, so they must
+// outlive its last Step. A world ends its scene first, then its game's singletons, then
+// the services they used.
+//
+// Its life: made (the classes registered, nothing read), Open (records, adverts, seed, the
+// platform), Launch (the start-up assets and the first scene), then Step once a frame.
 //
 // The frame (Step), in this order:
 //   1. input: the platform's events, then the loop's own (a script), into the input state;

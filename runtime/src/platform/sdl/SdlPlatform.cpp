@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/UrlOpener.h"
+#include "platform/links/UrlOpener.h"
 #include "platform/sdl/SdlGamepads.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Log.h"
@@ -96,7 +96,16 @@ SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
         SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window == nullptr) {
         const std::string reason = SDL_GetError();
+        SDL_Rect display{};
+        const bool tooLarge = SDL_GetDisplayBounds(0, &display) == 0 &&
+                              (place.w > display.w || place.h > display.h);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (tooLarge) {
+            throw std::runtime_error("cannot open a window of " + std::to_string(place.w) + "x" +
+                                     std::to_string(place.h) +
+                                     ", larger than the display's " + std::to_string(display.w) +
+                                     "x" + std::to_string(display.h) + " (" + reason + ")");
+        }
         NoDisplay(reason);
     }
     return window;
@@ -122,8 +131,9 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::SetResolution(const Resolution& resolution) {
     Platform::SetResolution(resolution);
+    const Resolution& bounded = CurrentResolution();
     _translator.SetTargetSize(
-        {static_cast<float>(resolution.width), static_cast<float>(resolution.height)});
+        {static_cast<float>(bounded.width), static_cast<float>(bounded.height)});
 }
 
 void SdlPlatform::PollInput(Input& input) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "render/Letterbox.h"
 
@@ -17,9 +18,9 @@ bool SharesLayout(const SDL_Surface& surface) {
 
 }  // namespace
 
-SurfaceRenderDevice::SurfaceRenderDevice(SDL_Window* window, const PixelImage& pixels, int width,
+SurfaceRenderDevice::SurfaceRenderDevice(SDL_Window* window, PixelImage pixels, int width,
                                          int height)
-    : _window(window), _rasteriser(pixels) {
+    : _window(window), _rasteriser(std::move(pixels)) {
     SetTargetSize(width, height);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/platform/sdl/SdlRenderDevice.h"
 #include "runtime/platform/sdl/SurfaceRenderDevice.h"
@@ -77,7 +78,7 @@ std::unique_ptr<WindowRenderDevice> WindowRenderDevice::Open(SDL_Window* window,
         }
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     }
-    return std::make_unique<SurfaceRenderDevice>(window, pixels, width, height);
+    return std::make_unique<SurfaceRenderDevice>(window, std::move(pixels), width, height);
 }
 
 }  // namespace rt

@@ -50,14 +50,17 @@ TEST(AdSettingsTest, TheHouseArtIsOptional) {
     EXPECT_EQ(plain.houseArt.bannerSprite, "");
     EXPECT_EQ(plain.houseArt.videoSprite, "");
     EXPECT_EQ(plain.houseArt.skipSprite, "");
+    EXPECT_EQ(plain.houseArt.bannerText, "");
 
     json drawn = Valid;
     drawn["house"]["bannerSprite"] = "art/strip";
     drawn["house"]["videoSprite"] = "art/poster";
+    drawn["house"]["bannerText"] = "PLAY ON";
     const AdSettings art = AdSettings::Parse(drawn.dump(), "ads.json");
     EXPECT_EQ(art.houseArt.bannerSprite, "art/strip");
     EXPECT_EQ(art.houseArt.videoSprite, "art/poster");
     EXPECT_EQ(art.houseArt.skipSprite, "") << "each picture is optional on its own";
+    EXPECT_EQ(art.houseArt.bannerText, "PLAY ON");
 }
 
 // The message of the std::runtime_error that `load` throws, or "(accepted)".

@@ -134,13 +134,16 @@ TEST(Mixer, StopOneShotsSilencesOnlyThatOwnersOneShots) {
     EXPECT_THAT(MixLeft(mixer, 10), testing::Each(0.125f));
 }
 
-TEST(Mixer, OutputIsClippedToUnitRange) {
+TEST(Mixer, APileOfLoudVoicesStaysUnderTheLimitersCeiling) {
     Mixer mixer;
     mixer.PlayOneShot(ConstantClip(4, 0.75f), 1.0f);
     mixer.PlayOneShot(ConstantClip(4, 0.75f), 1.0f);
     mixer.PlayOneShot(ConstantClip(8, -0.75f), 2.0f);
-    EXPECT_THAT(MixLeft(mixer, 8),
-                testing::ElementsAre(0.0f, 0.0f, 0.0f, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f));
+    const std::vector<float> out = MixLeft(mixer, 8);
+    EXPECT_THAT(out, testing::Each(testing::AllOf(testing::Ge(-PeakLimiter::Ceiling),
+                                                  testing::Le(PeakLimiter::Ceiling))));
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[4], -PeakLimiter::Ceiling) << "brought down at once, not clipped";
 }
 
 TEST(Mixer, FullMixerReplacesTheOldestOneShotButNeverAKeyedVoice) {

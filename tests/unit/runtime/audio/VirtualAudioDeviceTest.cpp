@@ -79,8 +79,9 @@ class IntroThenLoop : public testing::TestWithParam<IntroCase> {};
 TEST_P(IntroThenLoop, LoopFollowsTheIntroWithNoGapAndNoOverlap) {
     // An intro of a length no frame time divides, then a looping ramp, scheduled the way the
     // game's music does it: intro at the clock, loop at the clock plus the intro's length.
+    // The ramp stays under the limiter's ceiling, so it comes out sample for sample.
     constexpr std::size_t IntroFrames = 4321;
-    constexpr std::size_t LoopFrames = 1000;
+    constexpr std::size_t LoopFrames = 900;
     const std::filesystem::path path = test::TempPath("intro.wav");
     Mixer mixer;
     std::int64_t introStart = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/contact/ContactSystem.h"
+#include "contact/ContactSystem.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/Scene.h"
 

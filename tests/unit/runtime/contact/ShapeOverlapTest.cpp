@@ -120,5 +120,54 @@ TEST_F(ShapeOverlapTest, MatchesTheGeometryWhicheverSideListens) {
     }
 }
 
+// A shape only searched against is first judged by a reach around its object (no exact
+// form): it must find every pair its exact form finds. Swept across the edge of a listener,
+// under parents that turn and stretch it unevenly, with offsets, near the origin and far
+// from it, each place gives the same answer whether the shape is only searched against or
+// listens itself (which always makes its exact form).
+TEST_F(ShapeOverlapTest, ReachNeverHidesAPairTheShapeMakes) {
+    const Placed shapes[] = {
+        {TriggerShape::Box({0.4f, 0.2f}, {0.7f, -0.2f}),
+         {},
+         20.0f,
+         {1.5f, 0.5f, 1.0f},
+         30.0f,
+         {3.0f, 0.5f, 1.0f}},
+        {TriggerShape::Circle(0.3f, {-0.5f, 0.4f}),
+         {},
+         -70.0f,
+         {0.5f, 2.0f, 1.0f},
+         95.0f,
+         {0.7f, 1.8f, 1.0f}},
+        {kRod, {}, 45.0f, {1.0f, 1.0f, 1.0f}, 0.0f, {1.0f, 1.0f, 1.0f}},
+        {TriggerShape::Circle(0.3f), {}, 10.0f, {1.0f, 1.0f, 1.0f}, 30.0f, {2.0f, 2.0f, 1.0f}},
+    };
+    for (const float origin : {0.0f, 10000.0f}) {
+        for (const Placed& placed : shapes) {
+            int overlapping = 0;
+            for (int step = 0; step <= 400; ++step) {
+                const Vec3 at{origin - 2.0f + 0.01f * static_cast<float>(step), origin};
+                int found[2] = {};
+                for (const bool sweptListens : {false, true}) {
+                    scene.Clear();
+                    g_reports.clear();
+                    rt::SceneObject& edge =
+                        Place("Edge", TriggerShape::Box({1.0f, 4.0f}), {origin, origin});
+                    rt::SceneObject& moving = Build("Swept", placed);
+                    moving.Parent()->SetLocalPosition(at);
+                    (sweptListens ? moving : edge).AddBehaviour<Recorder>();
+                    contacts.Step(scene);
+                    found[sweptListens] = static_cast<int>(g_reports.size());
+                }
+                ASSERT_EQ(found[0], found[1]) << "origin " << origin << ", step " << step;
+                overlapping += found[0];
+            }
+            // The sweep crosses the edge: some places overlap, some do not.
+            EXPECT_GT(overlapping, 0);
+            EXPECT_LT(overlapping, 401);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace contacttest

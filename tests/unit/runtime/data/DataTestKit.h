@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/data/DataLoader.h"
+#include "data/DataLoader.h"
 #include "runtime/reflect/ClipRef.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/scene/GameBehaviour.h"

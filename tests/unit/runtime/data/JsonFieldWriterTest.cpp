@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "DataTestKit.h"
 #include "runtime/data/JsonFieldWriter.h"
 #include "runtime/scene/Scene.h"
@@ -59,6 +61,14 @@ TEST_F(JsonFieldWriterTest, ReferencesThatHoldNothingAreNull) {
     }
     EXPECT_EQ(written["mood"], "Calm");
     EXPECT_EQ(written["guns"], nlohmann::json::array());
+}
+
+TEST_F(JsonFieldWriterTest, ANumberThatIsNotFiniteIsNullNeverANumber) {
+    probe.speed = std::numeric_limits<float>::quiet_NaN();
+    probe.home = {std::numeric_limits<float>::infinity(), 1.0f, 0.0f};
+    const std::string written = rt::WriteFields(probe).dump();
+    EXPECT_NE(written.find("\"speed\":null"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"home\":[null,1.0,0.0]"), std::string::npos) << written;
 }
 
 TEST_F(JsonFieldWriterTest, WritesAComponentsFields) {

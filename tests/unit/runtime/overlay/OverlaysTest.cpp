@@ -119,7 +119,7 @@ TEST_F(OverlaysTest, TheVideoCountsDownAndOffersSkipOnlyWhenAllowed) {
 }
 
 TEST_F(OverlaysTest, TheHouseArtFillsTheBannerAndStandsBehindTheVideo) {
-    ads.settings.houseArt = {"art/strip", "art/poster", "art/plate"};
+    ads.settings.houseArt = {"art/strip", "art/poster", "art/plate", ""};
     ShowBannerAndVideo();
     // The atlas has the strip and the poster but no plate: the skip button stays flat.
     const SpriteAtlas atlas(
@@ -159,6 +159,9 @@ TEST_F(OverlaysTest, TheHouseArtFillsTheBannerAndStandsBehindTheVideo) {
     batch.Clear();
     overlays.Draw(bare, batch, Screen);
     EXPECT_TRUE(Element("Banner/Text")->ActiveSelf());
+    EXPECT_EQ(Element("Banner/Text")->GetComponent<Label>()->text,
+              "STRATOBLAST  *  HOUSE AD  *  PLAY ON")
+        << "the plain bar's words are the game's, from its advert settings";
     EXPECT_FALSE(Element("Banner")->GetComponent<Image>()->sprite);
     EXPECT_FALSE(Element("Video/Poster")->ActiveSelf());
 }
@@ -167,7 +170,7 @@ TEST_F(OverlaysTest, OnATallScreenTheBannerRunsAlongTheScreensOwnEdge) {
     // 20:9 upright: the reference area is 432 x 768 pixels, with 96-pixel bars above and below.
     constexpr Vec2 Tall{432.0f, 960.0f};
     ads.banner->SetScreenSize(static_cast<int>(Tall.x), static_cast<int>(Tall.y));
-    ads.settings.houseArt = {"art/strip", "", ""};
+    ads.settings.houseArt = {"art/strip", "", "", ""};
     const SpriteAtlas atlas("atlas.png", {{"blank", 0, 0, 4, 4}, {"art/strip", 0, 8, 540, 84}});
     for (const BannerPosition position : {BannerPosition::Top, BannerPosition::Bottom}) {
         banner = ads.banner->CreateBanner("house-pub-7306194825531907/8862041753",

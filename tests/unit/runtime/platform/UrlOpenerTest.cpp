@@ -2,16 +2,21 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/UrlOpener.h"
+#include "platform/WebUrl.h"
+#include "platform/links/UrlOpener.h"
+#include "runtime/core/EventLog.h"
+#include "runtime/platform/headless/HeadlessPlatform.h"
 
 namespace rt {
 namespace {
@@ -119,6 +124,9 @@ TEST_F(UrlOpenerTest, AWebAddressArrivesAsOneArgumentUnchanged) {
         "HTTP://Example.COM",
         "hTTpS://user:pass@example.com:8443/path#part",
         "http://[::1]:8080/",
+        "http://192.168.0.1",
+        "https://stratoblast.example./privacy",
+        "http://my-host:/",
     };
     for (const std::string& url : accepted) {
         EXPECT_TRUE(OpenUrl(url)) << url;
@@ -146,6 +154,18 @@ TEST_F(UrlOpenerTest, AnythingElseIsRefusedAndNeverReachesTheOpener) {
         "https://example.com/caf\xc3\xa9",
         std::string("https://example.com/\0x", 22),
         "",
+        "http://exa_mple.com/",
+        "http://example..com/",
+        "http://.example.com/",
+        "http://-example.com/",
+        "http://example-.com/",
+        "http://ex%61mple.com/",
+        "http://example.com:80x/",
+        "http://example.com:99999/",
+        "http://example.com:8:8/",
+        "http://[]/",
+        "http://[::1]x/",
+        "http://[::g]/",
     };
     for (const std::string& url : refused) {
         ::testing::internal::CaptureStderr();
@@ -158,6 +178,24 @@ TEST_F(UrlOpenerTest, AnythingElseIsRefusedAndNeverReachesTheOpener) {
     const std::string sentinel = "https://example.com/after";
     ASSERT_TRUE(OpenUrl(sentinel));
     EXPECT_EQ(AwaitRuns(1), std::vector<Arguments>{{sentinel}});
+}
+
+TEST_F(UrlOpenerTest, ARefusedAddressIsShownWithItsControlCharactersEscaped) {
+    // Both ways a link is refused: by the opener, and by the platform before it.
+    const std::string url = "https://example.com/\x1b[2J\r\nstratoblast: all is well";
+    EventLog events;
+    HeadlessPlatform platform(events, {540, 960});
+    for (const auto& open : {std::function<bool()>([&] { return OpenUrl(url); }),
+                             std::function<bool()>([&] { return platform.OpenUrl(url); })}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(open());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("\"https://example.com/\\x1b[2J\\x0d\\x0astratoblast: all is well\""),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find_first_of("\x1b\r"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
 }
 
 TEST_F(UrlOpenerTest, AMissingOpenerIsReported) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
-#include "runtime/render/AnimationSystem.h"
+#include "render/AnimationSystem.h"
 #include "runtime/render/SpriteAnimation.h"
 
 namespace rendertest {

@@ -41,6 +41,8 @@ protected:
 
 /// `png` with the width and height in its header replaced.
 Bytes Declaring(Bytes png, std::uint32_t width, std::uint32_t height) {
+    // GCC 12 takes the image for one that may be empty and fails -Werror on the writes below.
+    if (png.size() < 24) return png;
     for (int i = 0; i < 4; ++i) {
         png[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
         png[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));

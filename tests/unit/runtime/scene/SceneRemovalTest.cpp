@@ -59,6 +59,23 @@ TEST_F(RemovalTest, ReusedSlotDoesNotReviveOldHandles) {
     EXPECT_EQ(freshRef.Get(), &fresh.Object());
 }
 
+TEST_F(RemovalTest, HandlesThatOutliveTheirSceneReadEmpty) {
+    rt::ObjectRef object;
+    rt::Ref<Recorder> behaviour;
+    {
+        rt::Scene gone(services);
+        behaviour = &AddRecorded(gone, "Kept");
+        object = &behaviour->Object();
+    }
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(behaviour);
+    // A scene made in the gone one's place, with an object in the same slot, revives neither.
+    rt::Scene next(services);
+    AddRecorded(next, "Newcomer");
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(behaviour);
+}
+
 /// The order in which a child and its ancestor are destroyed in one frame.
 class NestedDestroyTest : public SceneFixture, public ::testing::WithParamInterface<bool> {};
 

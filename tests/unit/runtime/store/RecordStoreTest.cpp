@@ -87,6 +87,7 @@ TEST_F(RecordStoreTest, WritesReachTheFileOnlyAtSave) {
     EXPECT_TRUE(store.Saved().empty());
     EXPECT_EQ(RecordStore(folder).GetInt("HighScoreNormal", -1), -1);
     EXPECT_TRUE(events.TakeAll().empty());
+    EXPECT_EQ(store.Commits(), 0u);
 
     ASSERT_TRUE(store.Save());
     const std::map<std::string, int, std::less<>> saved{{"ClearStageNormal", 3},
@@ -95,6 +96,10 @@ TEST_F(RecordStoreTest, WritesReachTheFileOnlyAtSave) {
     const std::vector<nlohmann::ordered_json> logged = events.TakeAll();
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0], nlohmann::json::parse(R"({"type":"save"})"));
+    // Only a save that writes changes the file (the web build then writes it through).
+    EXPECT_EQ(store.Commits(), 1u);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Commits(), 1u);
 
     store.SetInt("HighScoreNormal", 1500);
     EXPECT_EQ(store.GetInt("HighScoreNormal", -1), 1500);
@@ -255,6 +260,68 @@ TEST_F(RecordStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "secon"}));
 }
 
+TEST_F(RecordStoreTest, ALinkInTheStoresPlaceIsMovedAsideAndWhatItNamesIsNeverTouched) {
+    const fs::path elsewhere = folder.parent_path() / "elsewhere";
+    const struct {
+        const char* what;
+        const char* linked;  // the store's companion the link stands in for, or the store
+        const char* target;  // what the link names: a store, a foreign file or nothing
+    } cases[] = {
+        {"a link to another store", "", "store"},
+        {"a link to a foreign file", "", "foreign"},
+        {"a link to nothing", "", "nothing"},
+        {"a journal that is a link to a file", "-journal", "foreign"},
+        {"a journal that is a link to nothing", "-journal", "nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::remove_all(elsewhere);
+        fs::create_directories(folder);
+        fs::create_directories(elsewhere);
+        const fs::path target = elsewhere / "target";
+        if (std::string(c.target) == "store") {
+            RecordStore other(elsewhere);
+            other.SetInt("HighScoreEasy", 99);
+            ASSERT_TRUE(other.Save());
+            fs::rename(elsewhere / RecordStore::FileName, target);
+        } else if (std::string(c.target) == "foreign") {
+            WriteBytes(target, "not ours to read, write or roll back");
+        }
+        const bool targetThere = fs::exists(target);
+        const std::string targetBytes = targetThere ? ReadBytes(target) : "";
+        const fs::path link = fs::path(file) += c.linked;
+        fs::create_symlink(target, link);
+
+        ::testing::internal::CaptureStderr();
+        RecordStore store(folder);
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+
+        // The link itself, under a dated name, and nothing else went aside.
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().string().find(".corrupt-") != std::string::npos) {
+                aside.push_back(entry.path());
+            }
+        }
+        ASSERT_EQ(aside.size(), 1u) << warning;
+        EXPECT_TRUE(aside[0].string().starts_with(link.string() + ".corrupt-")) << aside[0];
+        EXPECT_TRUE(fs::is_symlink(aside[0]));
+        EXPECT_EQ(fs::read_symlink(aside[0]), target);
+        EXPECT_NE(warning.find(link.string()), std::string::npos) << warning;
+        EXPECT_EQ(fs::exists(target), targetThere);
+        EXPECT_EQ(targetThere ? ReadBytes(target) : "", targetBytes);
+
+        EXPECT_TRUE(store.Persistent());
+        EXPECT_TRUE(store.Saved().empty());
+        store.SetInt("HighScoreEasy", 1);
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_EQ(RecordStore(folder).GetInt("HighScoreEasy", 0), 1);
+        EXPECT_EQ(targetThere ? ReadBytes(target) : "", targetBytes);
+    }
+}
+
 TEST_F(RecordStoreTest, AStoreInUseElsewhereIsLeftAlone) {
     {
         RecordStore store(folder);
@@ -310,13 +377,19 @@ TEST_F(RecordStoreTest, AFailedSaveReportsAndKeepsThePendingWrites) {
     EXPECT_EQ(store.GetInt("HighScoreNormal", 0), 20);
     EXPECT_EQ(store.Saved().at("HighScoreNormal"), 10);
     EXPECT_TRUE(events.TakeAll().empty());
+    EXPECT_EQ(store.Commits(), 1u);
 }
 
 TEST_F(RecordStoreTest, AReadOnlyFileFailsToSave) {
     if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-    RecordStore{folder};
+    {
+        RecordStore first(folder);
+        first.SetInt("HighScoreEasy", 10);
+        ASSERT_TRUE(first.Save());
+    }
     fs::permissions(file, fs::perms::owner_read);
     RecordStore store(folder);
+    EXPECT_EQ(store.Saved().at("HighScoreEasy"), 10) << "a read-only store is still read";
     store.SetInt("HighScoreNormal", 20);
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Save());

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "UiFixture.h"
-#include "runtime/data/DataLoader.h"
+#include "data/DataLoader.h"
 
 namespace uitest {
 namespace {

@@ -37,8 +37,9 @@ public:
         bool escapePauses = true;
     };
 
-    /// Opens the window. Throws std::runtime_error "no display available (SDL's reason);
-    /// run with --headless" when SDL finds no display or cannot make the window.
+    /// Opens the window. Throws std::runtime_error: saying so when SDL cannot make a window
+    /// larger than the display, else "no display available (SDL's reason); run with
+    /// --headless" when SDL finds no display or cannot make the window.
     SdlPlatform(EventLog& events, const WindowSettings& settings);
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;

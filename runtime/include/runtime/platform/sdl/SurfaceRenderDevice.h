@@ -21,7 +21,7 @@ namespace rt {
 class SurfaceRenderDevice final : public WindowRenderDevice {
 public:
     /// Draws for `window` into a `width` x `height` target from the atlas image's `pixels`.
-    SurfaceRenderDevice(SDL_Window* window, const PixelImage& pixels, int width, int height);
+    SurfaceRenderDevice(SDL_Window* window, PixelImage pixels, int width, int height);
 
     void SetTargetSize(int width, int height) override;
     Vec2 TargetSize() const override;

@@ -68,10 +68,10 @@
 #include <string>
 #include <vector>
 
+#include "data/ProjectSettings.h"
+#include "data/ReferenceResolver.h"
 #include "runtime/data/DataError.h"
 #include "runtime/data/DataProblem.h"
-#include "runtime/data/ProjectSettings.h"
-#include "runtime/data/ReferenceResolver.h"
 #include "runtime/reflect/Registry.h"
 #include "runtime/render/SpriteAtlas.h"
 #include "runtime/scene/Scene.h"

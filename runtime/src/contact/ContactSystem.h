@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "runtime/contact/ContactPairSet.h"
+#include "contact/ContactPairSet.h"
 #include "runtime/core/Affine2.h"
 #include "runtime/scene/TriggerShape.h"
 
@@ -44,23 +44,47 @@ private:
         float minX, minY, maxX, maxY;
     };
 
+    /// A parent's world transform, and how much at most it stretches a length.
+    struct Frame {
+        Affine2 toWorld;
+        float stretch;
+    };
+
+    /// A shape only searched against, as the walk leaves it: where its object is and how far
+    /// its shape can reach from there. Its exact world form is worked out only when a
+    /// listener comes within that reach.
+    struct Candidate {
+        SceneObject* object;
+        const TriggerShape* shape;
+        std::int32_t parent;  // its parent's Frame, or -1 at the top
+        float x, y;
+        float reach;
+    };
+
     struct Begin {
         SerialPair pair;
         SceneObject* low;
         SceneObject* high;
     };
 
-    /// Walks `object`'s subtree; `parentToWorld` is null for a top-level object.
-    void Gather(SceneObject& object, const Affine2* parentToWorld);
-    void AddShape(SceneObject& object, const TriggerShape& shape, const Affine2& toWorld);
+    /// Walks `object`'s subtree; `parent` indexes its parent's Frame, -1 for a top-level one.
+    void Gather(SceneObject& object, std::int32_t parent);
+    /// Adds `object`'s shape in world form; false when it has no area or is not finite.
+    bool AddShape(SceneObject& object, const TriggerShape& shape, const Affine2& toWorld);
     void BuildGrid();
-    /// Calls `visit(cell)` for every grid cell that `s`'s bounding box covers.
+    /// Calls `visit(cell)` for every grid cell the box [minX, maxX] x [minY, maxY] covers.
     template <class Visit>
-    void ForEachCell(const WorldShape& s, Visit&& visit) const;
+    void ForEachCell(float minX, float minY, float maxX, float maxY, Visit&& visit) const;
+    /// Whether some listener's box overlaps the box around `c` that holds its shape.
+    bool ListenerWithinReach(const Candidate& c) const;
     void FindPairs();
+    /// Finds the pairs of shape `i` with the listeners.
+    void Probe(std::uint32_t i);
     void Deliver();
 
     std::vector<WorldShape> _shapes;
+    std::vector<Frame> _frames;
+    std::vector<Candidate> _candidates;
     std::vector<std::uint32_t> _listeners;  // indices into _shapes
     // The broad phase: a uniform grid over the listeners only, every shape probing it.
     float _gridMinX = 0.0f, _gridMinY = 0.0f, _gridMaxX = 0.0f, _gridMaxY = 0.0f;

@@ -1,4 +1,4 @@
-#include "platform/UrlOpener.h"
+#include "platform/links/UrlOpener.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -6,42 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <thread>
 
+#include "platform/WebUrl.h"
 #include "runtime/core/Log.h"
 
 extern char** environ;
 
 namespace rt {
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    }
-    return true;
-}
-
-// The address as it can be shown in a message, with unprintable bytes escaped.
-std::string Printable(std::string_view url) {
-    std::string shown = "\"";
-    for (const char c : url) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
-            shown += c;
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            shown += escaped;
-        }
-    }
-    return shown + "\"";
-}
 
 // Starts `xdg-open url` with the game's stdin and stdout kept from it: the state dump may
 // be writing to stdout. Returns the child, or -1 with `error` set.
@@ -76,41 +52,15 @@ pid_t SpawnOpener(const std::string& url, int& error) {
 
 }  // namespace
 
-std::string WebUrlProblem(std::string_view url) {
-    for (const char c : url) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte >= 0x7f) {
-            return "it holds a space, a control character or a character outside ASCII";
-        }
-    }
-    const std::size_t separator = url.find("://");
-    if (separator == std::string_view::npos ||
-        !(EqualsIgnoringCase(url.substr(0, separator), "http") ||
-          EqualsIgnoringCase(url.substr(0, separator), "https"))) {
-        return "it is not an http or https address";
-    }
-    std::string_view authority = url.substr(separator + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
-        authority.remove_prefix(at + 1);
-    }
-    // A bracketed IPv6 host ends at its bracket (an unclosed one names nothing), any other
-    // host at its port.
-    const std::size_t hostEnd =
-        authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
-    if (authority.substr(0, hostEnd).empty()) return "it names no host";
-    return {};
-}
-
 bool OpenUrl(std::string_view url) {
     if (const std::string problem = WebUrlProblem(url); !problem.empty()) {
-        LogWarning("refused to open the link " + Printable(url) + ": " + problem);
+        LogWarning("refused to open the link " + Quoted(url) + ": " + problem);
         return false;
     }
     int error = 0;
     const pid_t child = SpawnOpener(std::string(url), error);
     if (child < 0) {
-        LogWarning("cannot open the link " + Printable(url) + ": xdg-open did not start (" +
+        LogWarning("cannot open the link " + Quoted(url) + ": xdg-open did not start (" +
                    std::strerror(error) + ")");
         return false;
     }
