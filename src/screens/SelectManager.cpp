@@ -35,7 +35,9 @@ std::span<const char* const> EnumNames(SelectManager::Difficulty) {
     return names;
 }
 
-void SelectManager::Begin() {
+void SelectManager::Init() {
+    // Read as the screen loads: a key or a scripted press in its first frame comes before
+    // Begin, and choosing a stage needs the records.
     const rt::RecordStore& records = *Runtime().records;
     _scores.assign(DifficultyCount, 0);
     _clearStages.assign(DifficultyCount, 1);
@@ -43,6 +45,9 @@ void SelectManager::Begin() {
         _scores[d] = records.GetInt(GameManager::RecordKeyHighScores[d], 0);
         _clearStages[d] = records.GetInt(GameManager::RecordKeyClearStages[d], 1);
     }
+}
+
+void SelectManager::Begin() {
     const Selection& chosen = SelectionOf(Runtime());
     ShowDifficulty(chosen.difficulty);
     ShowClearStages(chosen.stage, ClearStage(chosen.difficulty));

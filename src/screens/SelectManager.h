@@ -42,6 +42,7 @@ public:
         SelectionOf(runtime).stage = stage;
     }
 
+    void Init() override;
     void Begin() override;
     void VisitFields(rt::FieldVisitor& v) override;
 

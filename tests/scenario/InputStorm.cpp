@@ -41,8 +41,8 @@ void CollectButtons(const std::filesystem::path& dataFolder, json object, const 
                     std::vector<StormTarget>& out) {
     if (object.contains("template")) {
         const std::string name = object.value("name", "");
-        object = ReadJson(dataFolder / "templates" / (object["template"].get<std::string>() +
-                                                       ".json"))["object"];
+        object = ReadJson(dataFolder / "templates" /
+                          (object["template"].get<std::string>() + ".json"))["object"];
         if (!name.empty()) object["name"] = name;
     }
     const std::string path = parentPath.empty()

@@ -165,6 +165,16 @@ TEST_F(SelectManagerTest, ButtonsDuringTheFadesDoNothing) {
     EXPECT_EQ(scene.Name(), "GameScene");
 }
 
+TEST_F(SelectManagerTest, AStagePressedInTheScreensFirstFrameKnowsTheRecords) {
+    // The first frame's buttons come before the screen's Begin.
+    Record(game::GameManager::RecordKeyClearStageNormal, 3);
+    Load("SelectScene");
+    for (int stage : {5, 3}) world.Press("Canvas/Stage" + std::to_string(stage) + "Button");
+    Frame();
+    EXPECT_EQ(game::SelectManager::SelectedStage(services), 3);
+    EXPECT_EQ(Stages(), "OOHLLLLL");
+}
+
 TEST_F(SelectManagerTest, BackOrEscapeFadesOutToTheTitleKeepingTheChoice) {
     Record(game::GameManager::RecordKeyClearStageHard, 3);
     OpenScreen();

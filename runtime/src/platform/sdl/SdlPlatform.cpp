@@ -97,14 +97,14 @@ SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
     if (window == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_Rect display{};
-        const bool tooLarge = SDL_GetDisplayBounds(0, &display) == 0 &&
-                              (place.w > display.w || place.h > display.h);
+        const bool tooLarge =
+            SDL_GetDisplayBounds(0, &display) == 0 && (place.w > display.w || place.h > display.h);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (tooLarge) {
             throw std::runtime_error("cannot open a window of " + std::to_string(place.w) + "x" +
-                                     std::to_string(place.h) +
-                                     ", larger than the display's " + std::to_string(display.w) +
-                                     "x" + std::to_string(display.h) + " (" + reason + ")");
+                                     std::to_string(place.h) + ", larger than the display's " +
+                                     std::to_string(display.w) + "x" + std::to_string(display.h) +
+                                     " (" + reason + ")");
         }
         NoDisplay(reason);
     }
