@@ -2,6 +2,7 @@
 """Plays the same runs on two builds of the game and reports where they differ.
 
     python3 tools/compare_runs.py BEFORE_BINARY [AFTER_BINARY] [--quick] [--stages 2,4]
+        [--keep-going]
 
 AFTER_BINARY defaults to build/release/src/stratoblast. Each binary plays with the data of
 its own source tree. The runs: stages 1, 5 and 8 (or those --stages names) flown by the
@@ -11,7 +12,8 @@ the same line for line apart from object ids (which only number objects) and fro
 after build adds (the dump only grows: objects at paths the before build has none at, and
 fields and keys it lacks, are left out of the comparison and named once), and the
 screenshots the same pixel for pixel. Exits 1 on the first difference, naming the run, the
-frame and the first differing object; 0 when every run is the same.
+frame and the first differing object (with --keep-going, every differing screenshot, each
+with the rectangle that holds its changes); 0 when every run is the same.
 """
 
 import argparse
@@ -137,7 +139,7 @@ def same_pixels(before, after):
 def changed_area(before, after):
     """Where two pictures of one size differ: WxH+X+Y of the smallest rectangle holding it."""
     result = subprocess.run(["/usr/bin/convert", str(before), str(after), "-compose", "difference",
-                             "-composite", "-threshold", "0", "-trim", "-format", "%wx%h+%X+%Y",
+                             "-composite", "-threshold", "0", "-trim", "-format", "%wx%h%X%Y",
                              "info:"], capture_output=True, text=True)
     return result.stdout.strip()
 
@@ -148,12 +150,15 @@ def main():
     parser.add_argument("after", nargs="?",
                         default=str(TOP / "build" / "release" / "src" / "stratoblast"))
     parser.add_argument("--quick", action="store_true", help="shorter runs")
+    parser.add_argument("--keep-going", action="store_true",
+                        help="report every differing screenshot, not only the first")
     parser.add_argument("--stages", default="1,5,8",
                         type=lambda text: [int(stage) for stage in text.split(",")],
                         help="the stages to fly, comma-separated (default 1,5,8)")
     options = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         work = pathlib.Path(folder)
+        pictures_differ = False
         for name, args, shots in runs(work, options.quick, options.stages):
             play(options.before, name, args, shots, work / "before")
             play(options.after, name, args, shots, work / "after")
@@ -170,16 +175,22 @@ def main():
             if len(before) != len(after):
                 print(f"{name}: {len(before)} dump lines before, {len(after)} after")
                 return 1
+            same_shots = 0
             for frame in shots:
                 shot = f"{name}-{frame}.png"
-                if not same_pixels(work / "before" / shot, work / "after" / shot):
-                    area = changed_area(work / "before" / shot, work / "after" / shot)
-                    print(f"{name}: the screenshot of frame {frame} differs, within {area}")
+                if same_pixels(work / "before" / shot, work / "after" / shot):
+                    same_shots += 1
+                    continue
+                area = changed_area(work / "before" / shot, work / "after" / shot)
+                print(f"{name}: the screenshot of frame {frame} differs, within {area}")
+                if not options.keep_going:
                     return 1
-            print(f"{name}: {len(before)} dump lines and {len(shots)} screenshots the same")
+                pictures_differ = True
+            print(f"{name}: {len(before)} dump lines and {same_shots} of {len(shots)} screenshots "
+                  "the same")
             if added:
                 print(f"{name}: the after build adds {named(added)}")
-    return 0
+    return 1 if pictures_differ else 0
 
 
 if __name__ == "__main__":
