@@ -37,13 +37,15 @@ std::span<const char* const> EnumNames(SelectManager::Difficulty) {
 
 void SelectManager::Init() {
     // Read as the screen loads: a key or a scripted press in its first frame comes before
-    // Begin, and choosing a stage needs the records.
-    const rt::RecordStore& records = *Runtime().records;
+    // Begin, and choosing a stage needs the records. A world that only checks the data
+    // loads the screen without a store.
     _scores.assign(DifficultyCount, 0);
     _clearStages.assign(DifficultyCount, 1);
+    const rt::RecordStore* records = Runtime().records;
+    if (records == nullptr) return;
     for (std::size_t d = 0; d < DifficultyCount; ++d) {
-        _scores[d] = records.GetInt(GameManager::RecordKeyHighScores[d], 0);
-        _clearStages[d] = records.GetInt(GameManager::RecordKeyClearStages[d], 1);
+        _scores[d] = records->GetInt(GameManager::RecordKeyHighScores[d], 0);
+        _clearStages[d] = records->GetInt(GameManager::RecordKeyClearStages[d], 1);
     }
 }
 
