@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <stdexcept>
 
 #include "data/JsonFieldReader.h"
@@ -79,12 +80,17 @@ struct DataLoader::Ahead {
           scratch(owner._services, Scene::Role::TemplateStore) {
         worker.Post([this, templates = std::move(templates), scenes = std::move(scenes)] {
             // What fails here is loaded and reported by the load that asks for it.
-            for (const std::string& name : templates) {
-                if (stopping) return;
-                try {
-                    loader.Template(name);
-                } catch (const DataError&) {
+            try {
+                for (const std::string& name : templates) {
+                    if (stopping) return;
+                    try {
+                        loader.Template(name);
+                    } catch (const DataError&) {
+                    }
                 }
+            } catch (const std::bad_alloc&) {
+                // Out of memory: the loads that ask will read, and say so, themselves.
+                return;
             }
             // The scenes are built to be thrown away, for the clips they name: the clip
             // library keeps them read and checked for the scenes' real loads.
@@ -93,6 +99,8 @@ struct DataLoader::Ahead {
                 try {
                     loader.LoadScene(scratch, name);
                 } catch (const DataError&) {
+                } catch (const std::bad_alloc&) {
+                    break;
                 }
             }
             scratch.Clear();
@@ -569,6 +577,8 @@ std::shared_ptr<const AudioClip> DataLoader::FindClip(const std::string& name, P
         if (!_settingsReported) problems.AddAll(error.problems);
         _settingsReported = true;
         return nullptr;
+    } catch (const std::bad_alloc&) {
+        throw;  // no fault of the clip's: the run ends, saying it is out of memory
     } catch (const std::exception& error) {
         problems.Add(at, "clip \"" + name + "\": " + error.what());
         return nullptr;

@@ -31,6 +31,11 @@ TEST(OggDecoder, DecodesAMonoToneAt44kToMonoAt48k) {
     EXPECT_NEAR(rises, 110, 1);
 }
 
+/// Where the channel count lies in the identification header, which follows the first
+/// page's 27 + 1 header bytes: "\x01vorbis", the version (4 bytes), the channels (1 byte)
+/// and the sample rate (4 bytes).
+constexpr std::size_t IdentificationChannels = 28 + 7 + 4;
+
 struct DamageCase {
     const char* name;
     std::vector<unsigned char> (*damage)(std::vector<unsigned char>);
@@ -75,15 +80,22 @@ const DamageCase Damages[] = {
      "no Vorbis identification header"},
     {"RateOfFourHertz",
      [](std::vector<unsigned char> b) {
-         // The identification header: 27 + 1 header bytes, "\x01vorbis", version, channels.
          const std::vector<std::size_t> starts = test::PageStarts(b);
-         const std::size_t rate = 28 + 7 + 4 + 1;
+         const std::size_t rate = IdentificationChannels + 1;
          b[rate] = 4;
          b[rate + 1] = b[rate + 2] = b[rate + 3] = 0;
          test::SealPage(b, starts[0], starts[1]);
          return b;
      },
      "a sample rate of 4 Hz"},
+    {"ThreeChannels",
+     [](std::vector<unsigned char> b) {
+         const std::vector<std::size_t> starts = test::PageStarts(b);
+         b[IdentificationChannels] = 3;
+         test::SealPage(b, starts[0], starts[1]);
+         return b;
+     },
+     "3 channels"},
     {"LongerThanItsSamples", test::LongerThanItsSamples,
      "samples decoded of the 76561 the stream declares", false},
 };
