@@ -24,7 +24,7 @@ public:
     WebLoop(const Options& options, const GameEntry& game)
         : _options(options),
           _session(_options, game),
-          _platform(_session.World().Runtime().events, FixedScreen(_options)) {
+          _platform(_session.World().Runtime().events, game.title, FixedScreen(_options)) {
         rt::World& world = _session.World();
         _session.Start(_platform);
         world.SetAudioOutput(&_speaker.emplace(world.Sound()));

@@ -27,8 +27,9 @@ class Input;
 /// Everything that uses `Window()` (the render device) must be destroyed before this.
 class WebPlatform final : public Platform {
 public:
-    /// Opens the canvas as SDL's window. Throws std::runtime_error when SDL cannot.
-    WebPlatform(EventLog& events, std::optional<Vec2> fixedScreen);
+    /// Opens the canvas as SDL's window, named `title`. Throws std::runtime_error when SDL
+    /// cannot.
+    WebPlatform(EventLog& events, const std::string& title, std::optional<Vec2> fixedScreen);
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
     ~WebPlatform() override;
