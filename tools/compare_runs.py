@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the same runs on two builds of the game and reports where they differ.
 
-    python3 tools/compare_runs.py BEFORE_BINARY [AFTER_BINARY] [--quick] [--stages 2,4]
+    python3 tools/compare_runs.py BEFORE_BINARY [AFTER_BINARY] [--quick] [--stages 2,4] [--every]
 
 AFTER_BINARY defaults to build/release/src/stratoblast. Each binary plays with the data of
 its own source tree. The runs: stages 1, 5 and 8 (or those --stages names) flown by the
@@ -9,7 +9,8 @@ autopilot (invincible, Normal, fixed seed) with screenshots along the way, and t
 screen, every stage, the ending, back to the title) through scripted taps. The dumps must be
 the same line for line apart from object ids (which only number objects), and the
 screenshots the same pixel for pixel. Exits 1 on the first difference, naming the run, the
-frame and the first differing object; 0 when every run is the same.
+frame and the first differing object (with --every, after playing every run and naming
+the first difference of each); 0 when every run is the same.
 """
 
 import argparse
@@ -62,7 +63,8 @@ def runs(work, quick, stages):
 
 def play(binary, name, args, shots, folder):
     folder.mkdir(parents=True, exist_ok=True)
-    command = [binary, "--headless", "--seed", SEED, "--save-dir", str(folder / "save"),
+    # Each run has records of its own, so a run that differs leaves the next one alone.
+    command = [binary, "--headless", "--seed", SEED, "--save-dir", str(folder / f"{name}-save"),
                "--dump", str(folder / f"{name}.jsonl")] + args
     for frame in shots:
         command += ["--screenshot", f"{frame}:{folder / f'{name}-{frame}.png'}"]
@@ -79,8 +81,21 @@ def first_difference(before, after):
         x.pop("id", None)
         y.pop("id", None)
         if x != y:
-            return f"object {x.get('path')}: {json.dumps(x)[:300]} / {json.dumps(y)[:300]}"
+            return f"object {x.get('path')}: {differing_field(x, y)}"
     return f"{len(objects_a)} objects / {len(objects_b)}"
+
+
+def differing_field(x, y, where=""):
+    """The first place where two dumped values differ, and the value on each side."""
+    if isinstance(x, dict) and isinstance(y, dict):
+        for key in list(x) + [key for key in y if key not in x]:
+            if x.get(key) != y.get(key):
+                return differing_field(x.get(key), y.get(key), f"{where}.{key}")
+    if isinstance(x, list) and isinstance(y, list) and len(x) == len(y):
+        for index, (u, v) in enumerate(zip(x, y)):
+            if u != v:
+                return differing_field(u, v, f"{where}[{index}]")
+    return f"{where.lstrip('.')}: {json.dumps(x)[:200]} / {json.dumps(y)[:200]}"
 
 
 def same_pixels(before, after):
@@ -92,6 +107,23 @@ def same_pixels(before, after):
     return result.stderr.strip() == "0"
 
 
+def compare(work, name, shots):
+    """Whether the two plays of run `name` are the same, and what shows it: the first
+    difference, or what was compared."""
+    before = (work / "before" / f"{name}.jsonl").read_text().splitlines()
+    after = (work / "after" / f"{name}.jsonl").read_text().splitlines()
+    for number, (x, y) in enumerate(zip(before, after)):
+        if ID.sub("", x) != ID.sub("", y):
+            return False, f"dump line {number + 1} differs: {first_difference(x, y)}"
+    if len(before) != len(after):
+        return False, f"{len(before)} dump lines before, {len(after)} after"
+    for frame in shots:
+        if not same_pixels(work / "before" / f"{name}-{frame}.png",
+                           work / "after" / f"{name}-{frame}.png"):
+            return False, f"the screenshot of frame {frame} differs"
+    return True, f"{len(before)} dump lines and {len(shots)} screenshots the same"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("before")
@@ -101,28 +133,23 @@ def main():
     parser.add_argument("--stages", default="1,5,8",
                         type=lambda text: [int(stage) for stage in text.split(",")],
                         help="the stages to fly, comma-separated (default 1,5,8)")
+    parser.add_argument("--every", action="store_true",
+                        help="play every run and report each one's first difference, "
+                             "rather than stopping at the first run that differs")
     options = parser.parse_args()
+    differing = 0
     with tempfile.TemporaryDirectory() as folder:
         work = pathlib.Path(folder)
         for name, args, shots in runs(work, options.quick, options.stages):
             play(options.before, name, args, shots, work / "before")
             play(options.after, name, args, shots, work / "after")
-            before = (work / "before" / f"{name}.jsonl").read_text().splitlines()
-            after = (work / "after" / f"{name}.jsonl").read_text().splitlines()
-            for number, (x, y) in enumerate(zip(before, after)):
-                if ID.sub("", x) != ID.sub("", y):
-                    print(f"{name}: dump line {number + 1} differs: {first_difference(x, y)}")
+            same, shown = compare(work, name, shots)
+            print(f"{name}: {shown}", flush=True)
+            if not same:
+                differing += 1
+                if not options.every:
                     return 1
-            if len(before) != len(after):
-                print(f"{name}: {len(before)} dump lines before, {len(after)} after")
-                return 1
-            for frame in shots:
-                shot = f"{name}-{frame}.png"
-                if not same_pixels(work / "before" / shot, work / "after" / shot):
-                    print(f"{name}: the screenshot of frame {frame} differs")
-                    return 1
-            print(f"{name}: {len(before)} dump lines and {len(shots)} screenshots the same")
-    return 0
+    return 1 if differing else 0
 
 
 if __name__ == "__main__":
