@@ -30,6 +30,8 @@ test('saved records survive a reload and a closed tab, each store apart', async 
     assert.equal(await waitForMessage(seen, /^stratoblast: exit/), 'stratoblast: exit 0');
     const saved = seen.dumps.at(-1).records;
     assert.equal(saved.ClearStageNormal, 2);
+    // A tab closed before the browser has committed them could lose them.
+    await waitForMessage(seen, /^stratoblast: records kept/);
 
     // The same tab loads again, then a new tab once it is closed.
     seen.dumps.length = 0;

@@ -80,6 +80,19 @@ TEST_F(DummyVideoTest, WindowHasTheAskedSizeAndTitle) {
     EXPECT_FALSE(platform.QuitRequested());
 }
 
+TEST_F(DummyVideoTest, AWindowSdlRefusesAsLargerThanTheDisplaySaysSo) {
+    // SDL refuses any side past 16384; its dummy display is 1024 x 768.
+    try {
+        SdlPlatform platform(_events, {Title, 20000, 400});
+        ADD_FAILURE() << "a window of 20000x400 opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), MatchesRegex("cannot open a window of 20000x400, larger than "
+                                               "the display's [0-9]+x[0-9]+ \\(.+\\)"));
+    }
+    SdlPlatform platform(_events, {Title, 300, 400});
+    EXPECT_EQ(platform.ScreenSize(), (Vec2{300, 400}));
+}
+
 TEST_F(DummyVideoTest, EventsQueuedInSdlReachTheInput) {
     SdlPlatform platform(_events, {Title});
     Input input;
