@@ -1,20 +1,3 @@
-# On the web, Emscripten's C++ exceptions make every call that could unwind through a
-# catching frame go out to JavaScript and back, which costs the frame several times over; so
-# only the files that catch are compiled for them. What the others throw still reaches those
-# catches, past frames whose destructors it skips: a throw there is bad data, which ends the
-# run anyway.
-function(web_exceptions_where_caught sources)
-    if(NOT EMSCRIPTEN)
-        return()
-    endif()
-    foreach(source IN LISTS sources)
-        file(STRINGS ${source} catches REGEX "catch *\\(")
-        if(catches)
-            set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -fexceptions)
-        endif()
-    endforeach()
-endfunction()
-
 # runtime_module(NAME DIRS dir... DEPS target...)
 # One static library per runtime module, from the .cpp files in runtime/src/<dir>. Users see
 # only the public headers of runtime/include; the headers beside the sources are the
@@ -26,7 +9,6 @@ function(runtime_module name)
         file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/src/${dir}/*.cpp)
         list(APPEND sources ${found})
     endforeach()
-    web_exceptions_where_caught("${sources}")
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/runtime/include
                                        PRIVATE ${PROJECT_SOURCE_DIR}/runtime/src)
@@ -43,7 +25,6 @@ function(game_module name)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
         list(APPEND sources ${found})
     endforeach()
-    web_exceptions_where_caught("${sources}")
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${MODULE_DEPS})

@@ -59,7 +59,8 @@ BOSS_MARK = 516  # the scroll at which the marker brings the boss in
 BOSS_MUSIC_MARK = 510  # GroundManager: the boss music starts here, once the fade is over
 REMOVE_MARK = 530  # GroundManager: the stage content goes here
 FADE_SECONDS = 5  # AudioManager: a fade from full volume at 0.2 a second
-BOSS_LEAD = 9  # seconds: the last piece of a course comes at most this long before the boss
+BOSS_LEAD = 7  # seconds: the last piece of a course comes at most this long before the boss,
+# so that the screen never stands empty for eight seconds however fast its waves are shot down
 
 WIDTH_RATE = 0.7  # keeps the ground's edge off screen over the ship's whole move range
 TURRET_REACH = 5.5  # turrets stay where the ship, at most 3.5 from the middle, gets under
@@ -268,6 +269,7 @@ STAGES = [
             (146, battery("Turret3", 0)),
             (150, scatter("Enemy2", 4, 0.7)),
             (153, column("Enemy3", 3, 3, 0.6)),
+            (155, column("Enemy1", -3, 4, 0.4)),
         ],
     ),
     Stage(
@@ -372,6 +374,7 @@ STAGES = [
             (133, scatter("Enemy6", 4, 0.6)),
             (137, column("Enemy2", 0, 5, 0.5)),
             (140, scatter("Enemy6", 3, 0.7)),
+            (141, column("Enemy7", -3, 3, 0.7)),
         ],
     ),
     Stage(
@@ -428,6 +431,7 @@ STAGES = [
             (126, twin("Enemy7", 3, 3, 0.6, 1.0)),
             (130, scatter("Enemy3", 4, 0.6)),
             (132, column("Enemy9", 0, 3, 0.6)),
+            (133, battery("Turret3", -2, 2)),
         ],
     ),
     Stage(
@@ -540,6 +544,7 @@ STAGES = [
             (113, battery("Turret3", -4, 4)),
             (116, scatter("Enemy8", 3, 0.8)),
             (120, scatter("Enemy10", 4, 0.6)),
+            (122, battery("Turret1", -2, 2)),
         ],
     ),
     Stage(
@@ -597,6 +602,7 @@ STAGES = [
             (111, battery("Turret2", -4, 0, 4)),
             (113, pincer("Enemy10", 2, 0.6, 0.8)),
             (114, scatter("Enemy6", 4, 0.4)),
+            (116, battery("Turret1", -3, 3)),
         ],
     ),
 ]

@@ -40,7 +40,7 @@
     // flags, as --NAME; dump=console writes the dump to the console, a line a message.
     const valued = ['seed', 'dt', 'frames', 'scene', 'difficulty', 'stage', 'window', 'exit-on-scene',
                     'dump-every', 'dump-frames', 'dump-tags'];
-    const flags = ['autopilot', 'invincible'];
+    const flags = ['autopilot', 'invincible', 'headless'];
     const page = ['input', 'dump', 'store'];
 
     const args = ['--data', '/game/data'];
@@ -72,6 +72,8 @@
     args.push('--save-dir', storeFolder);
 
     // The records are written through one sync at a time; a save made meanwhile follows.
+    // Once the browser has committed every save asked for, the console says so: from then
+    // on a closed tab or a killed browser keeps them.
     let syncing = false;
     let syncAgain = false;
     let storeRefused = false;
@@ -89,6 +91,8 @@
             if (syncAgain) {
                 syncAgain = false;
                 keepRecords();
+            } else if (!error) {
+                console.info('stratoblast: records kept');
             }
         });
     }

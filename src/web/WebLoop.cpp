@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/Session.h"
+#include "runtime/audio/VirtualAudioDevice.h"
 #include "runtime/platform/sdl/SdlAudioDevice.h"
 #include "runtime/platform/sdl/WindowRenderDevice.h"
 #include "runtime/platform/web/WebPlatform.h"
@@ -16,17 +17,22 @@
 namespace app {
 namespace {
 
-/// One run in the page, from the first scene to the exit. Each animation callback is one
-/// `Frame`: the world's step (the page's events, then the game's frame unless paused), the
-/// picture, then what the run keeps of the frame: its dump and its records.
+/// One run in the page, from the first scene to the exit, one `Frame` an animation callback.
+/// A headless run (`headless` in the query string) is the desktop's --headless in the page:
+/// no picture, the sound mixed by frame time and never played, a fixed step, as fast as it
+/// can; it measures the game's own cost as the desktop binary's is measured.
 class WebLoop final {
 public:
     WebLoop(const Options& options, const GameEntry& game)
         : _options(options),
           _session(_options, game),
-          _platform(_session.World().Runtime().events, FixedScreen(_options)) {
+          _platform(_session.World().Runtime().events, FixedScreen(_options), !game.pausesItself) {
         rt::World& world = _session.World();
         _session.Start(_platform);
+        if (_options.headless) {
+            world.SetAudioOutput(&_silent.emplace(world.Sound()));
+            return;
+        }
         world.SetAudioOutput(&_speaker.emplace(world.Sound()));
         // WebGL through SDL's renderer: the browser draws on whatever it has.
         const rt::Vec2 size = world.RenderSize();
@@ -37,23 +43,14 @@ public:
     }
 
     void Frame() {
-        // The run's exit code once it ends, else none.
-        constexpr int GoesOn = -1;
-        const int code = ReportingFailures([this] {
-            const rt::World::StepResult result = TimedStep(_options.dt.value_or(ElapsedSeconds()));
-            _renderer->Render(_session.World());
-            _device->Present();
-            if (!_shown) {
-                _shown = true;
-                _platform.FirstFrameShown();
-            }
-            // While paused the frame shows the pause notice and nothing of the game moves.
-            if (result != rt::World::StepResult::Ran) return GoesOn;
-            const bool last = _session.LastFrameRan();
-            _session.Dump(last);
-            KeepNewRecords();
-            return last ? 0 : GoesOn;
-        });
+        // A headless run plays its frames back to back, as the desktop's does, and hands the
+        // page back to the browser every few milliseconds; a shown run plays one a callback.
+        constexpr double HeadlessBatchMs = 10.0;
+        const double until = emscripten_get_now() + HeadlessBatchMs;
+        int code = GoesOn;
+        do {
+            code = ReportingFailures([this] { return OneFrame(); });
+        } while (code == GoesOn && _options.headless && emscripten_get_now() < until);
         if (code != GoesOn) {
             emscripten_cancel_main_loop();
             emscripten_force_exit(code);
@@ -61,6 +58,31 @@ public:
     }
 
 private:
+    // The run's exit code once it ends, else none.
+    static constexpr int GoesOn = -1;
+
+    /// The world's step (the page's events, then the game's frame unless paused), the
+    /// picture unless headless, then what the run keeps of the frame: its dump and records.
+    int OneFrame() {
+        constexpr double HeadlessFrameTime = 1.0 / 60.0;
+        const double dt = _options.headless ? HeadlessFrameTime : ElapsedSeconds();
+        const rt::World::StepResult result = TimedStep(_options.dt.value_or(dt));
+        if (!_options.headless) {
+            _renderer->Render(_session.World());
+            _device->Present();
+            if (!_shown) {
+                _shown = true;
+                _platform.FirstFrameShown();
+            }
+        }
+        // While paused the frame shows the pause notice and nothing of the game moves.
+        if (result != rt::World::StepResult::Ran) return GoesOn;
+        const bool last = _session.LastFrameRan();
+        _session.Dump(last);
+        KeepNewRecords();
+        return last ? 0 : GoesOn;
+    }
+
     static std::optional<rt::Vec2> FixedScreen(const Options& options) {
         if (!options.windowGiven) return std::nullopt;
         return rt::Vec2{static_cast<float>(options.windowWidth),
@@ -99,6 +121,7 @@ private:
     rt::WebPlatform _platform;
     // The sound and the picture go before the platform whose canvas they use.
     std::optional<rt::SdlAudioDevice> _speaker;
+    std::optional<rt::VirtualAudioDevice> _silent;
     std::unique_ptr<rt::WindowRenderDevice> _device;
     std::optional<rt::WorldRenderer> _renderer;
     std::optional<double> _last;

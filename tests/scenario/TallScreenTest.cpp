@@ -1,12 +1,17 @@
 // The game on a tall phone held upright (20:9, here a 432 x 960 window), where the 9:16 play
-// area leaves bars of world above and below it: the fade panel must darken the whole
-// screen, bars included, and the title's banner must sit at the screen's own top edge.
-// Read from the screenshots the automation interface renders.
+// area leaves bars of world above and below it: the fade panel and the game-over panel must
+// darken the whole screen, bars included, and the banners must sit at the screen's own top
+// and bottom edges. Read from the screenshots the automation interface renders.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "DumpReading.h"
 #include "GameProcess.h"
 #include "runtime/render/PixelImage.h"
 
@@ -23,16 +28,38 @@ constexpr int BannerHeight = (WindowWidth * 50 + 160) / 320;
 
 class TallScreenRun : public testing::Test {
 protected:
-    /// The picture of frame `frame` of `scene` on the tall window.
-    rt::PixelImage Screenshot(const std::string& scene, int frame) {
-        const std::string file = (_folder.Path() / (scene + ".png")).string();
-        const ProcessResult run = RunProcess(
-            Game, {"--headless", "--data", GameData, "--scene", scene, "--seed", "1", "--save-dir",
-                   (_folder.Path() / "save").string(), "--window",
-                   std::to_string(WindowWidth) + "x" + std::to_string(WindowHeight), "--frames",
-                   std::to_string(frame + 1), "--screenshot", std::to_string(frame) + ":" + file});
+    /// A run of `scene` on the tall window up to `frames` frames, with `extra` options.
+    ProcessResult Run(const std::string& scene, long long frames, std::vector<std::string> extra) {
+        const std::string window = std::to_string(WindowWidth) + "x" + std::to_string(WindowHeight);
+        const std::string save = (_folder.Path() / "save").string();
+        std::vector<std::string> args = std::move(extra);
+        args.insert(args.begin(),
+                    {"--headless", "--data", GameData, "--scene", scene, "--seed", "1",
+                     "--save-dir", save, "--window", window, "--frames", std::to_string(frames)});
+        ProcessResult run = RunProcess(Game, args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        return rt::PixelImage::Load(file);
+        return run;
+    }
+
+    /// The pictures of `frames` of `scene` on the tall window, from one run.
+    std::vector<rt::PixelImage> Screenshots(const std::string& scene,
+                                            const std::vector<long long>& frames) {
+        std::vector<std::string> options;
+        std::vector<std::string> files;
+        for (const long long frame : frames) {
+            files.push_back((_folder.Path() / (std::to_string(frame) + ".png")).string());
+            options.insert(options.end(),
+                           {"--screenshot", std::to_string(frame) + ":" + files.back()});
+        }
+        Run(scene, *std::max_element(frames.begin(), frames.end()) + 1, options);
+        std::vector<rt::PixelImage> images;
+        for (const std::string& file : files) images.push_back(rt::PixelImage::Load(file));
+        return images;
+    }
+
+    /// The picture of frame `frame` of `scene` on the tall window.
+    rt::PixelImage Screenshot(const std::string& scene, long long frame) {
+        return std::move(Screenshots(scene, {frame}).front());
     }
 
     TempFolder _folder;
@@ -81,6 +108,39 @@ TEST_F(TallScreenRun, TheTitleBannerRunsAlongTheTopEdgeOfTheScreen) {
     EXPECT_GT(MeanBrightness(title, 0, bannerBottom), 40.0) << "the banner's art at the very top";
     EXPECT_LT(MeanBrightness(title, bannerBottom + 20, barBottom), 20.0)
         << "the night sky beneath it, where the play area's top edge would have put it";
+}
+
+TEST_F(TallScreenRun, TheGameOverPanelDimsTheBarsTooAndItsBannerRunsAlongTheBottomEdge) {
+    // Left alone, the ship is worn down by the first waves: find the frame that froze.
+    long long frozen = -1;
+    for (const nlohmann::json& line :
+         ParseDump(Run("GameScene", 3000, {"--dump", "-", "--dump-tags", "None"}).out)) {
+        if (line["timeScale"] == 0) {
+            frozen = line["frame"];
+            break;
+        }
+    }
+    ASSERT_GT(frozen, 0) << "the ship was never worn down";
+    // The world stands still under the panel, so the frame before it shows the same ground.
+    const std::vector<rt::PixelImage> shots =
+        Screenshots("GameScene", {frozen - 1, frozen, frozen + 60});
+    const rt::PixelImage& before = shots[0];
+    const rt::PixelImage& panel = shots[1];
+    const rt::PixelImage& banner = shots[2];
+    const int height = before.Height();
+    const int barHeight = (height - before.Width() * 16 / 9) / 2;
+    const int bannerTop =
+        height - static_cast<int>(BannerHeight * static_cast<double>(height) / WindowHeight);
+    ASSERT_GT(bannerTop, height - barHeight + 20) << "a strip of the bottom bar above the banner";
+    // The panel's black at 0.6 leaves two fifths of the light, above and below the play area.
+    for (const auto& [top, bottom] :
+         {std::pair{0, barHeight}, std::pair{height - barHeight, bannerTop}}) {
+        SCOPED_TRACE("rows " + std::to_string(top) + " to " + std::to_string(bottom));
+        EXPECT_LT(MeanBrightness(banner, top, bottom), 0.5 * MeanBrightness(before, top, bottom));
+    }
+    EXPECT_GT(MeanBrightness(banner, bannerTop, height),
+              1.5 * MeanBrightness(panel, bannerTop, height))
+        << "the banner's art over the dimmed ground at the very bottom";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // What the browser tests share: the site served on loopback (with a folder of the test's
-// own files under /tests/), Debian's Chromium started headless through playwright-core,
-// a phone's page with touch, its console gathered, and touches sent as a phone's finger.
+// own files under /tests/), Debian's Chromium started headless through playwright-core (or
+// as a process of its own that a test can kill), a phone's page with touch, its console
+// gathered, and touches sent as a phone's finger.
 //
 // Settings from the environment: STRATOBLAST_WEB_SITE (the built site, default build/web),
 // STRATOBLAST_WEB_MODULES (where playwright-core is installed, default build/web-tests),
 // CHROMIUM (the browser, default the chromium found on PATH).
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
@@ -27,19 +28,23 @@ function chromiumPath() {
     return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-/// Starts the server and the browser; `flags` are more Chromium switches. Close with `stop`.
-export async function start({ files = os.tmpdir(), flags = [] } = {}) {
-    if (!existsSync(path.join(site, 'index.html'))) throw new Error(`no web version in ${site}: run tools/web.sh`);
-    const server = await serve(site, 0, { '/tests/': files });
+// Chromium's switches for every test: no network of its own, software WebGL.
+const switches = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                  '--disable-component-update', '--disable-sync', '--use-angle=swiftshader',
+                  '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+
+/// Starts the server of the site at `root` (the built one unless given) and the browser;
+/// `flags` are more Chromium switches. Close with `stop`.
+export async function start({ root = site, files = os.tmpdir(), flags = [] } = {}) {
+    if (!existsSync(path.join(root, 'index.html'))) throw new Error(`no web version in ${root}: run tools/web.sh`);
+    const server = await serve(root, 0, { '/tests/': files });
     const profile = mkdtempSync(path.join(os.tmpdir(), 'stratoblast-chromium-'));
     const browser = await chromium.launchPersistentContext(profile, {
         executablePath: chromiumPath(),
         headless: true,
         // Chromium refuses to start as root with its sandbox; users keep theirs.
         chromiumSandbox: process.getuid?.() !== 0,
-        args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--use-angle=swiftshader',
-               '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required', ...flags],
+        args: [...switches, ...flags],
         ...phone,
     });
     return {
@@ -47,6 +52,51 @@ export async function start({ files = os.tmpdir(), flags = [] } = {}) {
         url: (query = '') => `http://127.0.0.1:${server.address().port}/${query}`,
         stop: async () => {
             await browser.close();
+            server.close();
+            rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+/// The server and a profile that browsers started one after another share, each a Chromium
+/// process of its own that `launch` starts and reaches over CDP, so that a test can kill it
+/// as the system would (SIGKILL, with every process it started) and start it again on the
+/// same profile. Close with `stop`.
+export async function startKillable() {
+    if (!existsSync(path.join(site, 'index.html'))) throw new Error(`no web version in ${site}: run tools/web.sh`);
+    const server = await serve(site, 0, {});
+    const profile = mkdtempSync(path.join(os.tmpdir(), 'stratoblast-chromium-'));
+    let running = null;
+    const kill = async () => {
+        if (running === null) return;
+        const exited = new Promise((resolve) => running.once('exit', resolve));
+        process.kill(-running.pid, 'SIGKILL');
+        await exited;
+        running = null;
+    };
+    return {
+        url: (query = '') => `http://127.0.0.1:${server.address().port}/${query}`,
+        /// A new browser on the profile: its default context.
+        launch: async () => {
+            const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+            running = spawn(chromiumPath(), ['--headless', `--user-data-dir=${profile}`, '--remote-debugging-port=0',
+                                             ...switches, ...sandbox, 'about:blank'],
+                            { detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
+            const endpoint = await new Promise((resolve, reject) => {
+                let said = '';
+                running.stderr.on('data', (chunk) => {
+                    said += chunk;
+                    const found = /DevTools listening on (ws:\/\/\S+)/.exec(said);
+                    if (found) resolve(found[1]);
+                });
+                running.once('exit', (code) => reject(new Error(`chromium exited with ${code}: ${said}`)));
+            });
+            running.stderr.resume();
+            return (await chromium.connectOverCDP(endpoint)).contexts()[0];
+        },
+        kill,
+        stop: async () => {
+            await kill();
             server.close();
             rmSync(profile, { recursive: true, force: true });
         },

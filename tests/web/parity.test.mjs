@@ -1,6 +1,6 @@
 // The page runs the same game as the desktop binary: the same options, seed, frame time and
 // input give the same scenes and the same ship positions, frame by frame, through the
-// title, the select screen and a game with a drag.
+// title, the select screen and a game with a drag, whether played or headless.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { firstFrame, openPage, start, waitForMessage } from './harness.mjs';
+import { openPage, start, waitForMessage } from './harness.mjs';
 
 const binary = process.env.STRATOBLAST_BINARY;
 const Frames = 900;
@@ -57,27 +57,30 @@ test('the page and the desktop binary play the same flow', { skip: !binary && 'S
                  { stdio: ['ignore', 'ignore', 'inherit'] });
     const desktop = readFileSync(path.join(folder, 'desktop.jsonl'), 'utf8').trim().split('\n').map((line) => JSON.parse(line));
 
-    const { page, seen } = await openPage(web.browser);
-    const query = new URLSearchParams({ ...options, input: '/tests/flow.jsonl', dump: 'console', store: 'parity' });
-    await page.goto(web.url('?' + query));
-    await firstFrame(seen);
-    assert.equal(await waitForMessage(seen, /^stratoblast: exit/, 600000), 'stratoblast: exit 0');
+    // Played (a frame an animation callback, drawn) and headless (frames back to back).
+    for (const [how, extra] of [['played', {}], ['headless', { headless: '' }]]) {
+        const { page, seen } = await openPage(web.browser);
+        const query = new URLSearchParams({ ...options, ...extra, input: '/tests/flow.jsonl', dump: 'console', store: 'parity' });
+        await page.goto(web.url('?' + query));
+        assert.equal(await waitForMessage(seen, /^stratoblast: exit/, 600000), 'stratoblast: exit 0');
+        await page.close();
 
-    assert.equal(seen.dumps.length, desktop.length);
-    const scenes = new Set();
-    for (let i = 0; i < desktop.length; ++i) {
-        const [ours, theirs] = [seen.dumps[i], desktop[i]];
-        assert.equal(ours.frame, theirs.frame);
-        assert.equal(ours.scene, theirs.scene, `frame ${theirs.frame}`);
-        scenes.add(theirs.scene);
-        const [a, b] = [ships(ours), ships(theirs)];
-        assert.equal(a.length, b.length, `frame ${theirs.frame}`);
-        a.forEach((ship, n) => ship.pos.forEach((value, axis) =>
-            assert.ok(Math.abs(value - b[n].pos[axis]) <= 1e-3, `frame ${theirs.frame}: ship at ${ship.pos}, desktop ${b[n].pos}`)));
+        assert.equal(seen.dumps.length, desktop.length, how);
+        const scenes = new Set();
+        for (let i = 0; i < desktop.length; ++i) {
+            const [ours, theirs] = [seen.dumps[i], desktop[i]];
+            assert.equal(ours.frame, theirs.frame);
+            assert.equal(ours.scene, theirs.scene, `${how}, frame ${theirs.frame}`);
+            scenes.add(theirs.scene);
+            const [a, b] = [ships(ours), ships(theirs)];
+            assert.equal(a.length, b.length, `${how}, frame ${theirs.frame}`);
+            a.forEach((ship, n) => ship.pos.forEach((value, axis) =>
+                assert.ok(Math.abs(value - b[n].pos[axis]) <= 1e-3, `${how}, frame ${theirs.frame}: ship at ${ship.pos}, desktop ${b[n].pos}`)));
+        }
+        assert.deepEqual([...scenes], ['TitleScene', 'SelectScene', 'GameScene']);
+        assert.deepEqual(seen.errors, [], how);
     }
-    assert.deepEqual([...scenes], ['TitleScene', 'SelectScene', 'GameScene']);
     // The drag moved the ship, so the positions compared are those of a steered ship.
     const steered = desktop.filter((line) => line.scene === 'GameScene').map((line) => ships(line)[0]?.pos[0]);
     assert.ok(Math.max(...steered) - Math.min(...steered) > 1);
-    assert.deepEqual(seen.errors, []);
 });

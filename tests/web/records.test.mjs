@@ -1,20 +1,20 @@
 // The records are the desktop's SQLite store, kept in the browser's IndexedDB: loaded before
-// the first scene, written through after every save, so that a reload or a closed tab keeps
-// them; each store name keeps its own; a store the browser refuses is reported and the game
-// plays on.
+// the first scene, written through after every save, so that a reload, a closed tab or a
+// killed browser keeps them; each store name keeps its own; a store the browser refuses is
+// reported and the game plays on.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { firstFrame, openPage, start, waitForMessage } from './harness.mjs';
+import { firstFrame, openPage, start, startKillable, waitForMessage } from './harness.mjs';
 
 let web;
 before(async () => { web = await start(); });
 after(async () => { await web?.stop(); });
 
-/// The records a one-frame run of store `store` starts with.
-async function recordsAtLaunch(store) {
-    const { page, seen } = await openPage(web.browser);
-    await page.goto(web.url(`?frames=1&dump=console&dump-tags=Player&store=${store}`));
+/// The records a one-frame run of store `store` starts with, in `browser` at `url`.
+async function recordsAtLaunch(store, { browser, url } = web) {
+    const { page, seen } = await openPage(browser);
+    await page.goto(url(`?frames=1&dump=console&dump-tags=Player&store=${store}`));
     assert.equal(await waitForMessage(seen, /^stratoblast: exit/), 'stratoblast: exit 0');
     assert.deepEqual(seen.errors, []);
     await page.close();
@@ -30,6 +30,8 @@ test('saved records survive a reload and a closed tab, each store apart', async 
     assert.equal(await waitForMessage(seen, /^stratoblast: exit/), 'stratoblast: exit 0');
     const saved = seen.dumps.at(-1).records;
     assert.equal(saved.ClearStageNormal, 2);
+    // A tab closed before the browser has committed them could lose them.
+    await waitForMessage(seen, /^stratoblast: records kept/);
 
     // The same tab loads again, then a new tab once it is closed.
     seen.dumps.length = 0;
@@ -54,4 +56,20 @@ test('a store the browser refuses is reported and the game plays on', async () =
     assert.equal(seen.dumps.at(-1).records.ClearStageNormal, 2);
     assert.deepEqual(seen.errors, []);
     await page.close();
+});
+
+test('records the page has said are kept survive the browser killed mid-game', async () => {
+    const killable = await startKillable();
+    try {
+        const { page, seen } = await openPage(await killable.launch());
+        // The game goes on after the save that starting at stage 3 makes.
+        await page.goto(killable.url('?scene=GameScene&stage=3&autopilot&store=killed'));
+        await waitForMessage(seen, /^stratoblast: records kept/);
+        await killable.kill();
+
+        const again = { browser: await killable.launch(), url: killable.url };
+        assert.equal((await recordsAtLaunch('killed', again)).ClearStageNormal, 2);
+    } finally {
+        await killable.stop();
+    }
 });

@@ -1,6 +1,5 @@
 #include "runtime/audio/WavWriter.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -96,8 +95,8 @@ void WavWriter::Write(std::span<const float> stereo) {
     for (std::size_t i = 0; i < frames * Channels; ++i) {
         const float sample = std::isfinite(stereo[i]) ? stereo[i] : 0.0f;
         if (_format == Format::Pcm16) {
-            const long v = std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
-            PutU16(_buffer, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+            // The clips' own scale, so that a 16-bit sound mixed alone is written back as it was.
+            PutU16(_buffer, static_cast<std::uint16_t>(AudioClip::ToPcm16(sample)));
         } else {
             std::uint32_t bits;
             std::memcpy(&bits, &sample, sizeof bits);

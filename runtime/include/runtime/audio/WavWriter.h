@@ -24,8 +24,9 @@ public:
     ~WavWriter();
 
     /// Appends interleaved stereo samples (a trailing odd sample is dropped); 16-bit output
-    /// clips them to [-1, 1]. Throws std::runtime_error on a
-    /// write failure or when the file would pass the 4 GiB a WAV can hold.
+    /// clips them to [-1, 1] and rounds them as `AudioClip::ToPcm16` does, so a decoded
+    /// 16-bit sound comes back sample for sample. Throws std::runtime_error on a write
+    /// failure or when the file would pass the 4 GiB a WAV can hold.
     void Write(std::span<const float> stereo);
     /// Fixes the sizes in the header and closes the file; throws std::runtime_error when
     /// that fails. Further writes are faults.

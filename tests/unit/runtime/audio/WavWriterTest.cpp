@@ -10,6 +10,7 @@
 
 #include "TestAudio.h"
 #include "audio/WavDecoder.h"
+#include "runtime/audio/AudioClip.h"
 #include "runtime/audio/WavWriter.h"
 
 namespace rt {
@@ -53,17 +54,21 @@ TEST_F(WavWriterTest, FloatRoundTripIsExact) {
 }
 
 TEST_F(WavWriterTest, Pcm16RoundTripClipsAndKeepsSixteenBits) {
+    // Loud odd steps of a 16-bit source: a scale of 32767 would move each of them by one.
+    const float step = AudioClip::SampleScale;
+    const std::vector<float> loud{20001 * step, -32767 * step, 32767 * step, -32768 * step};
     {
         WavWriter writer(path);
         writer.Write(first);
         writer.Write(second);
+        writer.Write(loud);
     }  // the destructor fixes the header
     const AudioClip clip = DecodeWav(ReadBytes(path));
-    const std::vector<float> expected{0.0f,  0.5f,   -0.5f,   0.25f, 1.0f,
-                                      -1.0f, 0.125f, -0.125f, 1.0f,  -1.0f};
-    EXPECT_THAT(test::StereoOf(clip),
-                testing::Pointwise(testing::FloatNear(1.0f / 32767), expected));
-    EXPECT_EQ(std::filesystem::file_size(path), 58u + 5 * 4);
+    const float top = 32767 * step;  // +1.0 and above land on the highest step
+    std::vector<float> expected{0.0f, 0.5f, -0.5f, 0.25f, top, -1.0f, 0.125f, -0.125f, top, -1.0f};
+    expected.insert(expected.end(), loud.begin(), loud.end());
+    EXPECT_THAT(test::StereoOf(clip), testing::Pointwise(testing::FloatEq(), expected));
+    EXPECT_EQ(std::filesystem::file_size(path), 58u + 7 * 4);
 }
 
 TEST_F(WavWriterTest, AFileThatCannotBeCreatedIsReportedByName) {
