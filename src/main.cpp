@@ -29,8 +29,12 @@ void ApplyLaunchOptions(const app::Options& options, rt::Services& runtime) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const app::GameEntry game{"stratoblast", "Stratoblast", game::RegisterGame, ApplyLaunchOptions,
-                              game::RegisterGameHitTesters};
+    const app::GameEntry game{.name = "stratoblast",
+                              .title = "Stratoblast",
+                              .registerBehaviours = game::RegisterGame,
+                              .applyOptions = ApplyLaunchOptions,
+                              .registerHitTesters = game::RegisterGameHitTesters,
+                              .pausesItself = true};
     const std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef __EMSCRIPTEN__
     // The browser calls the frames once main has returned: the web loop keeps the run.

@@ -2,14 +2,18 @@
 """Plays the same runs on two builds of the game and reports where they differ.
 
     python3 tools/compare_runs.py BEFORE_BINARY [AFTER_BINARY] [--quick] [--stages 2,4]
+        [--keep-going]
 
 AFTER_BINARY defaults to build/release/src/stratoblast. Each binary plays with the data of
 its own source tree. The runs: stages 1, 5 and 8 (or those --stages names) flown by the
 autopilot (invincible, Normal, fixed seed) with screenshots along the way, and the whole flow from launch (title, select
 screen, every stage, the ending, back to the title) through scripted taps. The dumps must be
-the same line for line apart from object ids (which only number objects), and the
+the same line for line apart from object ids (which only number objects) and from what the
+after build adds (the dump only grows: objects at paths the before build has none at, and
+fields and keys it lacks, are left out of the comparison and named once), and the
 screenshots the same pixel for pixel. Exits 1 on the first difference, naming the run, the
-frame and the first differing object; 0 when every run is the same.
+frame and the first differing object (with --keep-going, every differing screenshot, each
+with the rectangle that holds its changes); 0 when every run is the same.
 """
 
 import argparse
@@ -69,18 +73,58 @@ def play(binary, name, args, shots, folder):
     subprocess.run(command, check=True, stderr=subprocess.DEVNULL)
 
 
-def first_difference(before, after):
+def prune(before, after, added, at):
+    """`after` without the keys `before` lacks, each named in `added` (from `at`)."""
+    if not isinstance(before, dict) or not isinstance(after, dict):
+        return after
+    kept = {}
+    for key, value in after.items():
+        if key in before:
+            kept[key] = prune(before[key], value, added, f"{at}{key}.")
+        else:
+            added.add(f"{at}{key}")
+    return kept
+
+
+def comparable(before, after, added):
+    """The two dump lines as dicts, ids left out, and `after` without what it adds."""
     a, b = json.loads(before), json.loads(after)
+    for line in (a, b):
+        for entry in line.get("objects", []):
+            entry.pop("id", None)
+    objects_a = a.pop("objects", [])
+    objects_b = b.pop("objects", [])
+    paths = {entry["path"] for entry in objects_a}
+    kept = []
+    for entry in objects_b:
+        if entry["path"] in paths:
+            kept.append(entry)
+        else:
+            added.add(entry["path"])
+    objects_b = kept
+    b = prune(a, b, added, "")
+    for index, (x, y) in enumerate(zip(objects_a, objects_b)):
+        if x["path"] == y["path"]:
+            objects_b[index] = prune(x, y, added, x["name"] + ": ")
+    a["objects"], b["objects"] = objects_a, objects_b
+    return a, b
+
+
+def first_difference(a, b):
     for key in a:
         if key != "objects" and a.get(key) != b.get(key):
             return f"{key}: {a.get(key)} / {b.get(key)}"
     objects_a, objects_b = a.get("objects", []), b.get("objects", [])
     for x, y in zip(objects_a, objects_b):
-        x.pop("id", None)
-        y.pop("id", None)
         if x != y:
             return f"object {x.get('path')}: {json.dumps(x)[:300]} / {json.dumps(y)[:300]}"
     return f"{len(objects_a)} objects / {len(objects_b)}"
+
+
+def named(added):
+    """A short list of what the after build adds."""
+    names = sorted(added)
+    return ", ".join(names[:12]) + (f" and {len(names) - 12} more" if len(names) > 12 else "")
 
 
 def same_pixels(before, after):
@@ -92,37 +136,61 @@ def same_pixels(before, after):
     return result.stderr.strip() == "0"
 
 
+def changed_area(before, after):
+    """Where two pictures of one size differ: WxH+X+Y of the smallest rectangle holding it."""
+    result = subprocess.run(["/usr/bin/convert", str(before), str(after), "-compose", "difference",
+                             "-composite", "-threshold", "0", "-trim", "-format", "%wx%h%X%Y",
+                             "info:"], capture_output=True, text=True)
+    return result.stdout.strip()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("before")
     parser.add_argument("after", nargs="?",
                         default=str(TOP / "build" / "release" / "src" / "stratoblast"))
     parser.add_argument("--quick", action="store_true", help="shorter runs")
+    parser.add_argument("--keep-going", action="store_true",
+                        help="report every differing screenshot, not only the first")
     parser.add_argument("--stages", default="1,5,8",
                         type=lambda text: [int(stage) for stage in text.split(",")],
                         help="the stages to fly, comma-separated (default 1,5,8)")
     options = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         work = pathlib.Path(folder)
+        pictures_differ = False
         for name, args, shots in runs(work, options.quick, options.stages):
             play(options.before, name, args, shots, work / "before")
             play(options.after, name, args, shots, work / "after")
             before = (work / "before" / f"{name}.jsonl").read_text().splitlines()
             after = (work / "after" / f"{name}.jsonl").read_text().splitlines()
+            added = set()
             for number, (x, y) in enumerate(zip(before, after)):
-                if ID.sub("", x) != ID.sub("", y):
-                    print(f"{name}: dump line {number + 1} differs: {first_difference(x, y)}")
+                if ID.sub("", x) == ID.sub("", y):
+                    continue
+                a, b = comparable(x, y, added)
+                if a != b:
+                    print(f"{name}: dump line {number + 1} differs: {first_difference(a, b)}")
                     return 1
             if len(before) != len(after):
                 print(f"{name}: {len(before)} dump lines before, {len(after)} after")
                 return 1
+            same_shots = 0
             for frame in shots:
                 shot = f"{name}-{frame}.png"
-                if not same_pixels(work / "before" / shot, work / "after" / shot):
-                    print(f"{name}: the screenshot of frame {frame} differs")
+                if same_pixels(work / "before" / shot, work / "after" / shot):
+                    same_shots += 1
+                    continue
+                area = changed_area(work / "before" / shot, work / "after" / shot)
+                print(f"{name}: the screenshot of frame {frame} differs, within {area}")
+                if not options.keep_going:
                     return 1
-            print(f"{name}: {len(before)} dump lines and {len(shots)} screenshots the same")
-    return 0
+                pictures_differ = True
+            print(f"{name}: {len(before)} dump lines and {same_shots} of {len(shots)} screenshots "
+                  "the same")
+            if added:
+                print(f"{name}: the after build adds {named(added)}")
+    return 1 if pictures_differ else 0
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
     sox python3
-    xvfb xauth xdotool imagemagick xdg-utils
+    xvfb xauth xdotool x11-utils openbox imagemagick xdg-utils
     desktop-file-utils appstream groff-base
 )
 web=false

@@ -8,6 +8,7 @@
 
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
+#include "app/MemoryReserve.h"
 #include "app/Session.h"
 #include "runtime/core/Log.h"
 #include "runtime/data/DataError.h"
@@ -58,6 +59,7 @@ int WithCommandLine(const std::vector<std::string>& args, const GameEntry& game,
     // A reader gone from a pipe the game writes to (the dump on stdout, a WAV) is a write
     // that fails, reported and ending the run with 1, not a signal that ends it unheard.
     std::signal(SIGPIPE, SIG_IGN);
+    HoldMemoryInReserve();
     try {
         return run(ParseCommandLine(args));
     } catch (const CommandLineError& error) {

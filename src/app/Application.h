@@ -17,14 +17,16 @@ namespace app {
 class Session;
 
 /// What a game brings to the application: its name (for messages and the records' folder)
-/// and window title, its behaviours, its UI hit testers, and what it makes of the options
-/// that concern it (the selection, the autopilot, invincibility).
+/// and window title, its behaviours, its UI hit testers, what it makes of the options that
+/// concern it (the selection, the autopilot, invincibility), and whether it has a pause of
+/// its own (then Escape is the game's key, not the window's pause).
 struct GameEntry {
     std::string name;
     std::string title;
     std::function<void(rt::Registry&)> registerBehaviours;
     std::function<void(const Options&, rt::Services&)> applyOptions;
     std::function<void(rt::HitTesterKinds&)> registerHitTesters;
+    bool pausesItself = false;
 };
 
 /// Runs a session in a window until it ends; returns the exit code. The desktop's is

@@ -33,7 +33,9 @@ struct Options {
     std::string exitOnScene;
     int windowWidth = 540;
     int windowHeight = 960;
-    bool windowGiven = false;  // the web page's screen is its canvas unless --window says
+    /// --window was given: the window takes that size whatever the display (and the web
+    /// page's screen is its canvas unless it says).
+    bool windowGiven = false;
     std::filesystem::path inputFile;
     std::filesystem::path dumpFile;  // "-" for stdout
     long long dumpEvery = 1;

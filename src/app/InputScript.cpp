@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "app/CommandLine.h"
@@ -41,6 +43,61 @@ std::string ReadText(const json& value, const char* key, const std::string& file
     return value.get<std::string>();
 }
 
+/// A pad's axis or button by SDL's name, or a failure listing the names.
+template <class E>
+E ReadPadName(const json& value, const char* key, std::optional<E> (*named)(std::string_view),
+              const std::string& file, int line) {
+    const std::string name = ReadText(value, key, file, line);
+    if (const std::optional<E> found = named(name)) return *found;
+    std::string names;
+    for (const char* known : rt::EnumNames(E{}))
+        names += std::string(names.empty() ? "" : ", ") + known;
+    Fail(file, line,
+         std::string("field \"") + key + "\": expected one of " + names + ", got \"" + name + "\"");
+}
+
+float ReadAxisValue(const json& entry, rt::PadAxis axis, const std::string& file, int line) {
+    const bool trigger = axis == rt::PadAxis::LeftTrigger || axis == rt::PadAxis::RightTrigger;
+    const float least = trigger ? 0.0f : -1.0f;
+    const auto it = entry.find("value");
+    if (it == entry.end() || !it->is_number() || it->get<double>() < least ||
+        it->get<double>() > 1.0) {
+        Fail(file, line,
+             std::string("field \"value\": expected a number from ") + (trigger ? "0" : "-1") +
+                 " to 1");
+    }
+    return it->get<float>();
+}
+
+bool ReadDown(const json& entry, const std::string& file, int line) {
+    const auto it = entry.find("down");
+    if (it == entry.end() || !it->is_boolean()) {
+        Fail(file, line, "field \"down\": expected true or false");
+    }
+    return it->get<bool>();
+}
+
+// The fields that go with one kind of line: a pointer's place, an axis's value, a button's
+// state.
+bool IsCompanion(std::string_view key) {
+    return key == "x" || key == "y" || key == "value" || key == "down";
+}
+
+/// Why `key` cannot go with a line of `kind`; empty when it can.
+std::string CompanionProblem(std::string_view key, ScriptedInput::Kind kind) {
+    using Kind = ScriptedInput::Kind;
+    if (key == "x" || key == "y") {
+        const bool pointer =
+            kind == Kind::PointerDown || kind == Kind::PointerMove || kind == Kind::PointerUp;
+        return pointer ? "" : "field \"x\"/\"y\": only pointer lines have a position";
+    }
+    if (key == "value") {
+        return kind == Kind::PadAxis ? "" : "field \"value\": only pad lines have a value";
+    }
+    return kind == Kind::PadButton ? ""
+                                   : "field \"down\": only padbutton lines say whether it is down";
+}
+
 ScriptedInput ParseLine(const std::string& text, const std::string& file, int line) {
     const json entry = json::parse(text, nullptr, false);
     if (entry.is_discarded()) Fail(file, line, "not valid JSON");
@@ -55,7 +112,7 @@ ScriptedInput ParseLine(const std::string& text, const std::string& file, int li
 
     int kinds = 0;
     for (const auto& [key, value] : entry.items()) {
-        if (key == "frame" || key == "x" || key == "y") continue;
+        if (key == "frame" || IsCompanion(key)) continue;
         ++kinds;
         if (key == "pointer") {
             const std::string phase = ReadText(value, "pointer", file, line);
@@ -74,17 +131,32 @@ ScriptedInput ParseLine(const std::string& text, const std::string& file, int li
         } else if (key == "press") {
             input.kind = ScriptedInput::Kind::Press;
             input.target = ReadText(value, "press", file, line);
-        } else if (key == "key") {
-            input.kind = ScriptedInput::Kind::Key;
-            input.target = ReadText(value, "key", file, line);
+        } else if (key == "key" || key == "keydown" || key == "keyup") {
+            input.kind = key == "key"       ? ScriptedInput::Kind::Key
+                         : key == "keydown" ? ScriptedInput::Kind::KeyDown
+                                            : ScriptedInput::Kind::KeyUp;
+            input.target = ReadText(value, key.c_str(), file, line);
+        } else if (key == "pad") {
+            input.kind = ScriptedInput::Kind::PadAxis;
+            input.axis = ReadPadName(value, "pad", &rt::PadAxisNamed, file, line);
+            input.value = ReadAxisValue(entry, input.axis, file, line);
+        } else if (key == "padbutton") {
+            input.kind = ScriptedInput::Kind::PadButton;
+            input.button = ReadPadName(value, "padbutton", &rt::PadButtonNamed, file, line);
+            input.down = ReadDown(entry, file, line);
         } else {
             Fail(file, line, "field \"" + key + "\": unknown");
         }
     }
-    if (kinds != 1) Fail(file, line, "expected exactly one of \"pointer\", \"press\" or \"key\"");
-    if (input.kind == ScriptedInput::Kind::Press || input.kind == ScriptedInput::Kind::Key) {
-        if (entry.contains("x") || entry.contains("y")) {
-            Fail(file, line, "field \"x\"/\"y\": only pointer lines have a position");
+    if (kinds != 1) {
+        Fail(file, line,
+             "expected exactly one of \"pointer\", \"press\", \"key\", \"keydown\", "
+             "\"keyup\", \"pad\" or \"padbutton\"");
+    }
+    for (const auto& [key, value] : entry.items()) {
+        if (!IsCompanion(key)) continue;
+        if (const std::string problem = CompanionProblem(key, input.kind); !problem.empty()) {
+            Fail(file, line, problem);
         }
     }
     return input;

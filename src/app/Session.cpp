@@ -4,6 +4,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/scene/Scene.h"
 #include "runtime/store/RecordStore.h"
+#include "runtime/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -66,7 +67,7 @@ bool Session::LastFrameRan() const {
 void Session::Dump(bool last) {
     const long long frame = _world.FrameCount() - 1;
     if (_dump && (_dump->Wants(frame) || last)) {
-        _dump->Write(frame, _world.CurrentScene(), _world.Runtime());
+        _dump->Write(frame, _world.CurrentScene(), _world.Runtime(), _world.Ui().FocusedButton());
     }
 }
 
@@ -84,6 +85,19 @@ void Session::ApplyInput(const ScriptedInput& input) {
             break;
         case ScriptedInput::Kind::Key:
             state.KeyDown(input.target);
+            state.KeyUp(input.target);
+            break;
+        case ScriptedInput::Kind::KeyDown:
+            state.KeyDown(input.target);
+            break;
+        case ScriptedInput::Kind::KeyUp:
+            state.KeyUp(input.target);
+            break;
+        case ScriptedInput::Kind::PadAxis:
+            state.SetPadAxis(input.axis, input.value);
+            break;
+        case ScriptedInput::Kind::PadButton:
+            state.SetPadButton(input.button, input.down);
             break;
         case ScriptedInput::Kind::Press:
             _world.Press(input.target);

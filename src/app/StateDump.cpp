@@ -108,7 +108,8 @@ bool StateDump::Wants(long long frame) const {
     return frame % _every == 0;
 }
 
-void StateDump::Write(long long frame, const rt::Scene& scene, rt::Services& services) {
+void StateDump::Write(long long frame, const rt::Scene& scene, rt::Services& services,
+                      const rt::SceneObject* focus) {
     json objects = json::array();
     scene.ForEachObject([&](const rt::SceneObject& object) {
         if (_tags.empty() || _tags.contains(object.Tag())) objects.push_back(DumpObject(object));
@@ -117,14 +118,15 @@ void StateDump::Write(long long frame, const rt::Scene& scene, rt::Services& ser
     if (services.records != nullptr) {
         for (const auto& [key, value] : services.records->Saved()) records[key] = value;
     }
-    const json line = {{"frame", frame},
-                       {"time", JsonNumber(services.clock.Time())},
-                       {"dt", JsonNumber(services.clock.DeltaTime())},
-                       {"scene", scene.Name()},
-                       {"timeScale", JsonNumber(services.clock.TimeScale())},
-                       {"objects", std::move(objects)},
-                       {"events", services.events.TakeAll()},
-                       {"records", std::move(records)}};
+    json line = {{"frame", frame},
+                 {"time", JsonNumber(services.clock.Time())},
+                 {"dt", JsonNumber(services.clock.DeltaTime())},
+                 {"scene", scene.Name()},
+                 {"timeScale", JsonNumber(services.clock.TimeScale())},
+                 {"objects", std::move(objects)},
+                 {"events", services.events.TakeAll()},
+                 {"records", std::move(records)}};
+    if (focus != nullptr) line["focus"] = focus->Path();
     const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
     // Whole lines at once, so a tool following the dump never reads half a frame; a line
     // that cannot be written (a full disk, a reader gone from the pipe) ends the run.

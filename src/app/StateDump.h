@@ -18,7 +18,8 @@ struct Services;
 namespace app {
 
 /// The state dump: one JSON line per chosen frame, written after that frame's removals,
-/// with every object of the scene, the events since the previous line and the saved records.
+/// with every object of the scene, the events since the previous line, the saved records
+/// and, while keys or a pad have put the focus on a button, its path.
 class StateDump {
 public:
     /// Opens `file` ("-": stdout); throws std::runtime_error naming the file. With `tags`,
@@ -31,9 +32,10 @@ public:
 
     /// Whether `frame` is among the frames to dump.
     bool Wants(long long frame) const;
-    /// Writes the line of `frame`; throws std::runtime_error naming the file when it
-    /// cannot be written whole.
-    void Write(long long frame, const rt::Scene& scene, rt::Services& services);
+    /// Writes the line of `frame` (with the UI focus when there is one); throws
+    /// std::runtime_error naming the file when it cannot be written whole.
+    void Write(long long frame, const rt::Scene& scene, rt::Services& services,
+               const rt::SceneObject* focus = nullptr);
     /// The frame written last, or -1.
     long long LastWritten() const { return _lastWritten; }
 

@@ -47,8 +47,11 @@ std::future<rt::PixelImage> ReadAtlasMeanwhile(rt::World& world) {
 int RunDesktop(Session& session, const Options& options, const GameEntry& game) {
     rt::World& world = session.World();
     std::future<rt::PixelImage> atlasPixels = ReadAtlasMeanwhile(world);
-    rt::SdlPlatform platform(world.Runtime().events, {game.title, options.windowWidth,
-                                                      options.windowHeight, options.fullScreen});
+    // A window of the default size fits itself to the display; one asked for by size is
+    // taken as asked.
+    rt::SdlPlatform platform(world.Runtime().events,
+                             {game.title, options.windowWidth, options.windowHeight,
+                              options.fullScreen, !options.windowGiven, !game.pausesItself});
     session.Start(platform);
     // With --audio-out the sound goes to the file, mixed by frame time, not to a sound card.
     std::optional<rt::WavWriter> audioOut;

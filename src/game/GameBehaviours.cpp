@@ -12,6 +12,9 @@ void RegisterGameBehaviours(rt::Registry& registry) {
         .Method("ClearStage", &GameManager::ClearStage)
         .Method("Continue", &GameManager::Continue)
         .Method("ReturnTitle", &GameManager::ReturnTitle)
+        .Method("Pause", &GameManager::Pause)
+        .Method("Resume", &GameManager::Resume)
+        .Method("QuitToTitle", &GameManager::QuitToTitle)
         .CheckScene(&GameManager::SceneProblems);
     registry.Add<ExplosionController>("ExplosionController")
         .Method("OnAnimationEventFinish", &ExplosionController::OnAnimationEventFinish);

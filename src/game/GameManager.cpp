@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "ads/BannerAdManager.h"
@@ -10,6 +11,7 @@
 #include "runtime/store/RecordStore.h"
 #include "runtime/ui/Label.h"
 #include "screens/AudioManager.h"
+#include "screens/OptionsManager.h"
 #include "screens/SelectManager.h"
 
 namespace game {
@@ -18,6 +20,8 @@ namespace {
 
 // How far either pod of a dropped pair lands from the drop point.
 constexpr float PodSpread = 0.25f;
+// How often the frame rate on show is brought up to date, in real seconds.
+constexpr float FpsPeriod = 0.5f;
 
 int SelectedDifficultyIndex(rt::Services& runtime) {
     return static_cast<int>(SelectManager::SelectedDifficulty(runtime));
@@ -56,6 +60,7 @@ void GameManager::VisitFields(rt::FieldVisitor& v) {
     v.Field("_stageText", _stageText, rt::Required);
     v.Field("_fpsText", _fpsText);
     v.Field("_continuePanel", _continuePanel, rt::Required);
+    v.Field("_pausePanel", _pausePanel);
     v.Field("_fadePanel", _fadePanel, rt::Required);
     v.Field("_player", _player);
     v.Field("_skyManager", _skyManager);
@@ -67,6 +72,9 @@ void GameManager::VisitFields(rt::FieldVisitor& v) {
     v.Field("_delta", _delta);
     v.Field("_resumeStatus", _resumeStatus);
     v.Field("_panelAnswer", _panelAnswer);
+    v.Field("_pausedStatus", _pausedStatus);
+    v.Field("_fpsFrames", _fpsFrames);
+    v.Field("_fpsSeconds", _fpsSeconds);
 }
 
 void GameManager::Init() {
@@ -94,6 +102,7 @@ void GameManager::Begin() {
 }
 
 void GameManager::Tick() {
+    ShowFps();
     switch (_status) {
         case Status::Init:
             PlaySound(Runtime(), AudioManager::SoundEffect::Go);
@@ -123,12 +132,17 @@ void GameManager::CheckLocalBorder(rt::Vec3 position, rt::SceneObject& gameObjec
 }
 
 void GameManager::ClearStage() {
-    // A stage cleared behind the game-over panel leads on once the player continues.
+    // A stage cleared behind the game-over panel leads on once the player continues, and
+    // one cleared behind the pause menu once the player resumes.
     if (_players <= 0 && _status == Status::GameOver) {
         _resumeStatus = Status::WaitNextStage;
         return;
     }
-    _status = Status::WaitNextStage;
+    if (Paused()) {
+        _pausedStatus = Status::WaitNextStage;
+    } else {
+        _status = Status::WaitNextStage;
+    }
 }
 
 void GameManager::WaitNextStage() {
@@ -271,7 +285,7 @@ void GameManager::ReturnTitle() {
     if (!PanelWaiting()) return;
     _panelAnswer = PanelAnswer::ReturnTitle;
     BannerAdManager::Instance(Runtime()).DestroyBanner();
-    Save(_stage - 1, _score, _highScore);
+    SaveLeaving(_resumeStatus);
     Runtime().clock.SetTimeScale(1.0f);
     OwnerScene().RequestLoad("TitleScene");
 }
@@ -283,6 +297,55 @@ void GameManager::Restart() {
     ShowPlayerLefts();
     _continuePanel->SetActive(false);
     _status = _resumeStatus;
+}
+
+void GameManager::Pause() {
+    if (Paused() || _status == Status::GameOver || !_pausePanel) return;
+    _pausedStatus = _status;
+    _status = Status::Pause;
+    Runtime().clock.SetTimeScale(0.0f);
+    _pausePanel->SetActive(true);
+    PlaySound(Runtime(), AudioManager::SoundEffect::Tap);
+}
+
+void GameManager::Resume() {
+    if (!Paused()) return;
+    _status = _pausedStatus;
+    Runtime().clock.SetTimeScale(1.0f);
+    _pausePanel->SetActive(false);
+    PlaySound(Runtime(), AudioManager::SoundEffect::Tap);
+}
+
+void GameManager::QuitToTitle() {
+    if (!Paused()) return;
+    SaveLeaving(_pausedStatus);
+    Runtime().clock.SetTimeScale(1.0f);
+    OwnerScene().RequestLoad("TitleScene");
+}
+
+void GameManager::SaveLeaving(Status interrupted) {
+    const bool bossFallen =
+        interrupted == Status::WaitNextStage || interrupted == Status::NextStage;
+    Save(bossFallen ? _stage : _stage - 1, _score, _highScore);
+}
+
+void GameManager::ShowFps() {
+    rt::Label* label = _fpsText ? _fpsText->GetComponent<rt::Label>() : nullptr;
+    if (label == nullptr) return;
+    if (!OptionsManager::Instance(Runtime()).ShowFps()) {
+        label->text.clear();
+        _fpsFrames = 0;
+        _fpsSeconds = 0.0f;
+        return;
+    }
+    // Real time: the frame rate is the machine's, whatever the game's clock does.
+    ++_fpsFrames;
+    _fpsSeconds += Runtime().clock.UnscaledDeltaTime();
+    if (_fpsSeconds < FpsPeriod) return;
+    label->text =
+        std::to_string(std::lround(static_cast<float>(_fpsFrames) / _fpsSeconds)) + " FPS";
+    _fpsFrames = 0;
+    _fpsSeconds = 0.0f;
 }
 
 std::vector<std::string> GameManager::SceneProblems(const GameManager& manager,

@@ -13,6 +13,12 @@
 // answer: continue (through the rewarded video, then three lives) or the title. A continue
 // resumes what the game over interrupted: play goes on through the StartGame wait, while a
 // wait for the next stage, even one whose boss fell behind the panel, leads on to that stage.
+//
+// The player may pause at any time but under the game-over panel and in the last stage's
+// fade: the clock freezes behind the pause menu, which resumes the game where it stood or
+// quits to the title, saving the records as the game-over panel's title button does. Both
+// ways to the title count a stage whose boss has fallen as cleared. With the options on
+// show, the controller also keeps the frame rate in its corner.
 
 #include <array>
 #include <span>
@@ -105,6 +111,17 @@ public:
     /// stopped, or the next stage starts when the last life was lost waiting for it.
     void Restart();
 
+    /// The pause button: freezes the clock behind the pause menu. Ignored while paused,
+    /// under the game-over panel and in the fade after the last stage.
+    void Pause();
+    /// The pause menu's resume: hides the menu and runs the game on from where it stopped.
+    void Resume();
+    /// The pause menu's way to the title: saves the records, restores the clock and loads
+    /// the title at once; ignored unless paused.
+    void QuitToTitle();
+    /// The pause menu is up.
+    bool Paused() const { return _status == Status::Pause; }
+
     /// What the scene lacks for this controller to run: the ship and the sky layer by name,
     /// eight stage templates and two backgrounds. The loader refuses such a scene.
     static std::vector<std::string> SceneProblems(const GameManager& manager,
@@ -125,6 +142,11 @@ private:
     void SetText(const rt::ObjectRef& label, std::string text);
     /// The last life is gone and the panel is waiting for its answer.
     bool PanelWaiting() const;
+    /// Saves as the game leaves for the title from `interrupted`: the stage in play has
+    /// not been cleared, unless its boss has fallen and the next stage was yet to come.
+    void SaveLeaving(Status interrupted);
+    /// Shows the frame rate of the last half second while the options ask for it.
+    void ShowFps();
 
     Status _status = Status::Init;
     int _stage = 0;
@@ -141,6 +163,7 @@ private:
     rt::ObjectRef _stageText;
     rt::ObjectRef _fpsText;
     rt::ObjectRef _continuePanel;
+    rt::ObjectRef _pausePanel;
     rt::Ref<FadePanelController> _fadePanel;
     rt::ObjectRef _player;
     rt::ObjectRef _skyManager;
@@ -156,6 +179,11 @@ private:
     // The game-over panel takes one answer: a second press, the other button pressed in the
     // same frames, or a video's late second finish changes nothing.
     PanelAnswer _panelAnswer = PanelAnswer::None;
+    // What the pause menu interrupted, and resumes.
+    Status _pausedStatus = Status::Play;
+    // The frames and the real seconds counted toward the next frame rate shown.
+    int _fpsFrames = 0;
+    float _fpsSeconds = 0.0f;
 };
 
 std::span<const char* const> EnumNames(GameManager::Status);

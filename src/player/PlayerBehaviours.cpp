@@ -2,6 +2,7 @@
 
 #include "player/ItemController.h"
 #include "player/ItemSlantShotController.h"
+#include "player/MoveHintController.h"
 #include "player/PlayerController.h"
 #include "player/ShotController.h"
 #include "player/SlantShotController.h"
@@ -15,6 +16,7 @@ void RegisterPlayerBehaviours(rt::Registry& registry) {
     registry.Add<SlantShotController>("SlantShotController");
     registry.Add<ItemController>("ItemController");
     registry.Add<ItemSlantShotController>("ItemSlantShotController");
+    registry.Add<MoveHintController>("MoveHintController");
 }
 
 }  // namespace game

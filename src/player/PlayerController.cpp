@@ -13,6 +13,7 @@
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
 #include "screens/AudioManager.h"
+#include "screens/OptionsManager.h"
 
 namespace game {
 
@@ -64,6 +65,11 @@ std::span<const char* const> EnumNames(PlayerController::Status) {
     return names;
 }
 
+std::span<const char* const> EnumNames(PlayerController::Steering) {
+    static constexpr const char* names[] = {"None", "Pointer", "Keys", "Pad"};
+    return names;
+}
+
 void PlayerController::VisitFields(rt::FieldVisitor& v) {
     v.Field("_shotTemplate", _shotTemplate, rt::Required);
     v.Field("_slantShotTemplate", _slantShotTemplate, rt::Required);
@@ -83,9 +89,12 @@ void PlayerController::VisitFields(rt::FieldVisitor& v) {
     v.Field("_itemSlantShotBackRight", _itemSlantShotBackRight);
     v.Field("_beforeWorldPoint", _beforeWorldPoint);
     v.Field("_delta", _delta);
+    v.Field("_steeredBy", _steeredBy);
 }
 
 void PlayerController::Tick() {
+    // Behind the pause menu the clock stands still, and the keys and taps are the menu's.
+    if (const GameManager* game = GameManager::Instance(Runtime()); game && game->Paused()) return;
     CountInvincible();
     switch (_status) {
         case Status::AutoPlay:
@@ -136,25 +145,42 @@ void PlayerController::AutoPlay() {
 }
 
 void PlayerController::Play() {
+    const bool pointerFires = SteerByPointer();
+    const KeySteering keys = ReadKeys();
+    if (keys.tilt != rt::Vec2{}) {
+        const float step = KeySpeed * (_moveSpeed / MoveNormalSpeed) * Runtime().clock.DeltaTime();
+        Object().Translate({keys.tilt.x * step, keys.tilt.y * step, 0.0f});
+        HoldInMoveRange();
+        _steeredBy = keys.device;
+    }
+    const bool autoFire = (_steeredBy == Steering::Keys || _steeredBy == Steering::Pad) &&
+                          OptionsManager::Instance(Runtime()).AutoFire();
+    if (pointerFires || keys.fire || autoFire) _shotTrigger = true;
+}
+
+bool PlayerController::SteerByPointer() {
     const Pointer pointer = ReadPointer();
     if (pointer.pressed) {
         // A touch only anchors the drag: the ship never jumps to the finger.
         _beforeWorldPoint = pointer.worldPoint;
-    } else if (pointer.held) {
+        return true;
+    }
+    if (pointer.held) {
         // A finger already down when steering began anchors on its first held frame.
         if (_beforeWorldPoint == rt::Vec3{}) _beforeWorldPoint = pointer.worldPoint;
-        Object().Translate((pointer.worldPoint - _beforeWorldPoint) * _moveSpeed);
+        const rt::Vec3 drag = pointer.worldPoint - _beforeWorldPoint;
+        Object().Translate(drag * _moveSpeed);
         _beforeWorldPoint = pointer.worldPoint;
         HoldInMoveRange();
-    } else {
-        // Presetting the timer makes the next touch fire at once.
-        if (pointer.released) {
-            _shotTrigger = false;
-            _shotDelta = _shotInterval;
-        }
-        return;
+        if (drag != rt::Vec3{}) _steeredBy = Steering::Pointer;
+        return true;
     }
-    _shotTrigger = true;
+    // Presetting the timer makes the next touch fire at once.
+    if (pointer.released) {
+        _shotTrigger = false;
+        _shotDelta = _shotInterval;
+    }
+    return false;
 }
 
 void PlayerController::Shot() {
@@ -197,6 +223,43 @@ PlayerController::Pointer PlayerController::ReadPointer() {
     const rt::Input& input = Runtime().input;
     return {input.PointerPressed(), input.PointerHeld(), input.PointerReleased(),
             Runtime().camera->ScreenToWorld(input.PointerPosition())};
+}
+
+PlayerController::KeySteering PlayerController::ReadKeys() const {
+    const rt::Input& input = Runtime().input;
+    const auto key = [&input](const char* arrow, const char* letter) {
+        return input.KeyHeld(arrow) || input.KeyHeld(letter) ? 1.0f : 0.0f;
+    };
+    const auto button = [&input](rt::PadButton held) {
+        return input.PadButtonHeld(held) ? 1.0f : 0.0f;
+    };
+    KeySteering keys;
+    const rt::Vec2 arrows{key("Right", "D") - key("Left", "A"), key("Up", "W") - key("Down", "S")};
+    const rt::Vec2 dpad{button(rt::PadButton::DpadRight) - button(rt::PadButton::DpadLeft),
+                        button(rt::PadButton::DpadUp) - button(rt::PadButton::DpadDown)};
+    // The stick's y points down, as SDL's does.
+    const rt::Vec2 stick{input.PadAxisValue(rt::PadAxis::LeftX),
+                         -input.PadAxisValue(rt::PadAxis::LeftY)};
+    const float tilt = std::hypot(stick.x, stick.y);
+    if (arrows != rt::Vec2{}) {
+        keys = {arrows, Steering::Keys};
+    } else if (dpad != rt::Vec2{}) {
+        keys = {dpad, Steering::Pad};
+    } else if (tilt > StickDeadZone) {
+        const float speed = std::min(1.0f, (tilt - StickDeadZone) / (1.0f - StickDeadZone));
+        keys = {stick * (speed / tilt), Steering::Pad};
+    }
+    // A diagonal is no faster than a straight line.
+    if (const float length = std::hypot(keys.tilt.x, keys.tilt.y); length > 1.0f) {
+        keys.tilt = keys.tilt * (1.0f / length);
+    }
+    if (input.KeyHeld("Left Shift") || input.KeyHeld("Right Shift")) {
+        keys.tilt = keys.tilt * SlowFactor;
+    }
+    keys.fire = input.KeyHeld("Z") || input.KeyHeld("Space") ||
+                input.PadButtonHeld(rt::PadButton::A) ||
+                input.PadAxisValue(rt::PadAxis::RightTrigger) >= TriggerPull;
+    return keys;
 }
 
 void PlayerController::HoldInMoveRange() {

@@ -13,13 +13,19 @@ namespace game {
 /// The ship, the scene object named "Player" in the game scene. It climbs in from the bottom
 /// of the playfield by itself at the start and after each lost life, then follows the motion
 /// of a finger dragged anywhere on the screen, scaled by a gain, never jumping to the finger,
-/// and stays inside its move range. While the finger is down it fires volleys: a main shot
-/// and a slant shot from each carried pod. It picks up the items it touches, and a bullet,
-/// enemy, obstacle or boss part it touches costs it its power-ups and a life: it goes back to
-/// the bottom, half-transparent and invincible for five seconds, and climbs in again.
+/// and stays inside its move range. The arrow keys or WASD, a pad's d-pad or its left stick
+/// steer it too, at a steady speed (the stick's tilt sets it), in turns with the finger:
+/// neither makes the ship jump. While the finger is down, or Z, Space, a pad's A or its
+/// right trigger is held, it fires volleys: a main shot and a slant shot from each carried
+/// pod; steered by keys or a pad, it fires all the time when the options say auto-fire. It
+/// picks up the items it touches, and a bullet, enemy, obstacle or boss part it touches
+/// costs it its power-ups and a life: it goes back to the bottom, half-transparent and
+/// invincible for five seconds, and climbs in again. Behind the pause menu it does nothing.
 class PlayerController final : public rt::GameBehaviour {
 public:
     enum class Status { InitAutoPlay, AutoPlay, Play, Wait };
+    /// What moved the ship last.
+    enum class Steering { None, Pointer, Keys, Pad };
 
     /// The application's say over every ship of a world, for unattended runs.
     struct Switches {
@@ -40,7 +46,8 @@ public:
 
     /// One frame of the entry: climbs, and hands over to steering at y = -2.
     void AutoPlay();
-    /// One frame of steering by the primary pointer; a held pointer asks for a volley.
+    /// One frame of steering by the primary pointer, the keys and the pad; a held pointer or
+    /// fire button, or auto-fire, asks for a volley.
     void Play();
     /// One frame of firing: a volley once a volley is wanted and the interval has passed;
     /// outside a game scene, with no game controller, the ship does not fire.
@@ -54,6 +61,8 @@ public:
     bool ItemSlantShotFrontRight() const { return static_cast<bool>(_itemSlantShotFrontRight); }
     bool ItemSlantShotBackLeft() const { return static_cast<bool>(_itemSlantShotBackLeft); }
     bool ItemSlantShotBackRight() const { return static_cast<bool>(_itemSlantShotBackRight); }
+    /// What moved the ship last; None until the player has moved it.
+    Steering SteeredBy() const { return _steeredBy; }
 
     /// How far from the centre the ship may fly, in world units.
     static constexpr float MoveRangeX = 3.5f;
@@ -65,6 +74,15 @@ private:
     static constexpr float MoveNormalSpeed = 1.25f;
     static constexpr float MoveBoosterSpeed = 1.5f;
     static constexpr float AutoPlaySpeed = 5.0f;
+    /// Keys and pads steer at up to this many units a second: across the move range's width
+    /// in a second; the booster quickens them as it does the drag.
+    static constexpr float KeySpeed = 2.0f * MoveRangeX;
+    /// Shift held: half speed, for fine moves.
+    static constexpr float SlowFactor = 0.5f;
+    /// A stick tilted less than this far steers nothing; beyond it, the tilt is the speed.
+    static constexpr float StickDeadZone = 0.2f;
+    /// The right trigger fires when pulled this far.
+    static constexpr float TriggerPull = 0.5f;
 
     // The primary pointer as steering reads it, with its point in the world.
     struct Pointer {
@@ -74,8 +92,19 @@ private:
         rt::Vec3 worldPoint;
     };
 
+    // The keys and the pad as steering reads them: the way and speed to steer (up to 1 each
+    // way), the device that steers, and whether a fire button is held.
+    struct KeySteering {
+        rt::Vec2 tilt;
+        Steering device = Steering::None;
+        bool fire = false;
+    };
+
     /// The real pointer, or the autopilot's finger, which is always down.
     Pointer ReadPointer();
+    KeySteering ReadKeys() const;
+    /// Steering by the pointer's drag; true when a held pointer asks for a volley.
+    bool SteerByPointer();
     /// Holds the ship's world position inside the move range, x first, then y.
     void HoldInMoveRange();
     /// The invincibility timer, in every status.
@@ -117,8 +146,10 @@ private:
     // The zero vector means no anchor: the camera's conversion never yields it (z = -10).
     rt::Vec3 _beforeWorldPoint;
     float _delta = 0.0f;
+    Steering _steeredBy = Steering::None;
 };
 
 std::span<const char* const> EnumNames(PlayerController::Status);
+std::span<const char* const> EnumNames(PlayerController::Steering);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "runtime/audio/Mixer.h"
 #include "runtime/scene/SceneObject.h"
 #include "runtime/scene/Services.h"
+#include "screens/OptionsManager.h"
 
 namespace game {
 
@@ -24,10 +25,11 @@ std::span<const char* const> EnumNames(AudioManager::SoundEffect) {
 
 namespace {
 
-rt::AudioSource& AddSource(rt::SceneObject& object, bool loop) {
+rt::AudioSource& AddSource(rt::SceneObject& object, bool loop, rt::MixGroup group) {
     auto& source = object.AddComponent(std::make_unique<rt::AudioSource>());
     source.SetLoop(loop);
     source.SetPlayOnLoad(false);
+    source.SetGroup(group);
     return source;
 }
 
@@ -43,9 +45,10 @@ void AudioManager::VisitFields(rt::FieldVisitor& v) {
 
 void AudioManager::Init() {
     Runtime().instances.Get<rt::Ref<AudioManager>>() = this;
-    _soundEffectAudioSource = &AddSource(Object(), false);
-    _introAudioSource = &AddSource(Object(), false);
-    _loopAudioSource = &AddSource(Object(), true);
+    // The player sets the volumes of the music and of the effects apart.
+    _soundEffectAudioSource = &AddSource(Object(), false, rt::MixGroup::Effects);
+    _introAudioSource = &AddSource(Object(), false, rt::MixGroup::Music);
+    _loopAudioSource = &AddSource(Object(), true, rt::MixGroup::Music);
 }
 
 void AudioManager::Play(int musicNo) {
@@ -76,6 +79,8 @@ void AudioManager::FadeOut(float fadeSpeed) {
 }
 
 void AudioManager::Tick() {
+    // Every scene has its sound manager, so the music's mute key works on every screen.
+    if (Runtime().input.KeyPressed(MuteKey)) OptionsManager::Instance(Runtime()).ToggleMusicMute();
     if (_status != Status::FadeOut) return;
     const float step = _fadeSpeed * Runtime().clock.DeltaTime();
     _introAudioSource->SetVolume(_introAudioSource->Volume() - step);

@@ -20,7 +20,9 @@ namespace game {
 /// and a loop that follows it without a gap, both started on the audio clock in the same
 /// call. Music changes by fading out and then asking for the next piece: a request takes
 /// only once the fade has ended, so callers repeat it every frame until it does. Effects
-/// are one-shots that sound over one another.
+/// are one-shots that sound over one another. The music plays in the mixer's music group and
+/// the effects in its effects group, whose volumes are the player's options; M mutes the
+/// music and brings it back.
 class AudioManager final : public rt::GameBehaviour {
 public:
     enum class Status { Stop, Play, FadeOut };
@@ -62,6 +64,7 @@ public:
 
 private:
     static constexpr float FadeOutSpeed = 0.2f;
+    static constexpr const char* MuteKey = "M";
 
     double AudioClock() const;
 

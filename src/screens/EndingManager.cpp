@@ -32,7 +32,12 @@ void EndingManager::Tick() {
         _endCreditsPanelFrame->position.y += CreditsScrollSpeed * Runtime().clock.DeltaTime();
         return;
     }
-    if (!_fadePanel->IsWait() || !Runtime().input.PointerPressed()) return;
+    // A key or a pad button that would press or go back counts as the tap.
+    const rt::Input& input = Runtime().input;
+    const bool tapped = input.PointerPressed() ||
+                        input.CommandPressed(rt::Input::Command::Submit) ||
+                        input.CommandPressed(rt::Input::Command::Back);
+    if (!_fadePanel->IsWait() || !tapped) return;
     AudioManager* audio = AudioManager::Instance(Runtime());
     audio->FadeOut(FadeSpeed);
     audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);

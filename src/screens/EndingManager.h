@@ -16,7 +16,8 @@ namespace game {
 /// Runs the ending reached after the last stage: the scene fades in, the ending music
 /// starts and the credits panel scrolls up from below the screen. Until the credits have
 /// scrolled in full, and while the fade panel is busy, taps are not read; after that one
-/// tap fades the music and the screen out together and returns to the title.
+/// tap (or Enter, Space, Escape, a pad's A or B) fades the music and the screen out
+/// together and returns to the title.
 class EndingManager final : public rt::GameBehaviour {
 public:
     static constexpr float FadeSpeed = 0.2f;

@@ -6,6 +6,8 @@
 #include "screens/DemoStarManager.h"
 #include "screens/EndingManager.h"
 #include "screens/FadePanelController.h"
+#include "screens/OptionsController.h"
+#include "screens/OptionsInitializer.h"
 #include "screens/SelectManager.h"
 #include "screens/SkyManager.h"
 #include "screens/StarManager.h"
@@ -27,8 +29,19 @@ void RegisterScreenBehaviours(rt::Registry& registry) {
         .CheckObject(&SelectManager::ObjectProblems)
         .Method("SelectDifficulty", &SelectManager::SelectDifficulty)
         .Method("SelectStage", &SelectManager::SelectStage)
-        .Method("StartGame", &SelectManager::StartGame);
+        .Method("StartGame", &SelectManager::StartGame)
+        .Method("ReturnTitle", &SelectManager::ReturnTitle);
+    registry.Add<OptionsController>("OptionsController")
+        .CheckObject(&OptionsController::ObjectProblems)
+        .Method("Open", &OptionsController::Open)
+        .Method("Close", &OptionsController::Close)
+        .Method("ChangeMusicVolume", &OptionsController::ChangeMusicVolume)
+        .Method("ChangeEffectsVolume", &OptionsController::ChangeEffectsVolume)
+        .Method("ToggleFullscreen", &OptionsController::ToggleFullscreen)
+        .Method("ToggleShowFps", &OptionsController::ToggleShowFps)
+        .Method("ToggleAutoFire", &OptionsController::ToggleAutoFire);
     registry.AddAsset<ApplicationInitializer>("ApplicationInitializer");
+    registry.AddAsset<OptionsInitializer>("OptionsInitializer");
 }
 
 }  // namespace game

@@ -35,14 +35,21 @@ std::span<const char* const> EnumNames(SelectManager::Difficulty) {
     return names;
 }
 
-void SelectManager::Begin() {
-    const rt::RecordStore& records = *Runtime().records;
+void SelectManager::Init() {
+    // Read as the screen loads: a key or a scripted press in its first frame comes before
+    // Begin, and choosing a stage needs the records. A world that only checks the data
+    // loads the screen without a store.
     _scores.assign(DifficultyCount, 0);
     _clearStages.assign(DifficultyCount, 1);
+    const rt::RecordStore* records = Runtime().records;
+    if (records == nullptr) return;
     for (std::size_t d = 0; d < DifficultyCount; ++d) {
-        _scores[d] = records.GetInt(GameManager::RecordKeyHighScores[d], 0);
-        _clearStages[d] = records.GetInt(GameManager::RecordKeyClearStages[d], 1);
+        _scores[d] = records->GetInt(GameManager::RecordKeyHighScores[d], 0);
+        _clearStages[d] = records->GetInt(GameManager::RecordKeyClearStages[d], 1);
     }
+}
+
+void SelectManager::Begin() {
     const Selection& chosen = SelectionOf(Runtime());
     ShowDifficulty(chosen.difficulty);
     ShowClearStages(chosen.stage, ClearStage(chosen.difficulty));
@@ -89,14 +96,22 @@ void SelectManager::SelectStage(int stage) {
 }
 
 void SelectManager::StartGame() {
+    Leave("GameScene");
+}
+
+void SelectManager::ReturnTitle() {
+    Leave("TitleScene");
+}
+
+void SelectManager::Leave(const char* scene) {
     if (!_fadePanel->IsWait()) return;
     if (AudioManager* audio = AudioManager::Instance(Runtime())) {
         audio->PlaySoundEffect(AudioManager::SoundEffect::Tap);
         // The music falls silent with the picture, before the next scene cuts it off.
         audio->FadeOut(FadeSpeed);
     }
-    rt::Scene& scene = OwnerScene();
-    _fadePanel->FadeOut(FadeSpeed, [&scene] { scene.RequestLoad("GameScene"); });
+    rt::Scene& owner = OwnerScene();
+    _fadePanel->FadeOut(FadeSpeed, [&owner, scene] { owner.RequestLoad(scene); });
 }
 
 void SelectManager::ShowDifficulty(Difficulty difficulty) {

@@ -42,6 +42,7 @@ public:
         SelectionOf(runtime).stage = stage;
     }
 
+    void Init() override;
     void Begin() override;
     void VisitFields(rt::FieldVisitor& v) override;
 
@@ -54,6 +55,9 @@ public:
     /// The start button: ignored while a fade runs; otherwise taps and fades the music and
     /// the screen out to the game.
     void StartGame();
+    /// The back button: ignored while a fade runs; otherwise taps and fades the music and
+    /// the screen out to the title, the choice kept.
+    void ReturnTitle();
 
     /// The high score, difficulty captions and pod pictures for `difficulty`.
     void ShowDifficulty(Difficulty difficulty);
@@ -82,6 +86,8 @@ private:
         return _clearStages[static_cast<std::size_t>(difficulty)];
     }
     void PlaySelect() const;
+    /// Taps, and fades the music and the screen out to `scene`, unless a fade runs.
+    void Leave(const char* scene);
 
     rt::Ref<FadePanelController> _fadePanel;
     rt::ObjectRef _textHighScore;

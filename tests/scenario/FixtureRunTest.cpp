@@ -171,6 +171,14 @@ TEST_F(FixtureRun, BadCommandLinesAndInputFilesAreNamed) {
                                        "{\"frame\":1,\"pointer\":\"down\",\"x\":1,\"y\":2}\n"
                                        "{\"frame\":2,\"pointer\":\"sideways\",\"x\":1,\"y\":2}\n");
     const std::string noFrame = Write("noframe.jsonl", "{\"key\":\"Escape\"}\n");
+    const auto line = [this](const char* name, const std::string& text) {
+        return Write(name, "{\"frame\":1,\"keydown\":\"Left\"}\n" + text + "\n");
+    };
+    const std::string badAxis = line("axis.jsonl", R"({"frame":2,"pad":"leftz","value":1})");
+    const std::string badValue =
+        line("value.jsonl", R"({"frame":2,"pad":"lefttrigger","value":-1})");
+    const std::string noDown = line("down.jsonl", R"({"frame":2,"padbutton":"a"})");
+    const std::string strayValue = line("stray.jsonl", R"({"frame":2,"keyup":"Left","value":1})");
     // Once, a pointer this far off turned the ship's position into NaN for the rest of the run.
     const std::string farPointer =
         Write("far.jsonl", "{\"frame\":1,\"pointer\":\"down\",\"x\":1e39,\"y\":2}\n");
@@ -184,6 +192,10 @@ TEST_F(FixtureRun, BadCommandLinesAndInputFilesAreNamed) {
         {"empty tag", {"--dump-tags", "Player,"}, 2, "--dump-tags"},
         {"bad pointer phase", {"--input", badInput, "--frames", "3"}, 1, "bad.jsonl:2"},
         {"missing frame", {"--input", noFrame, "--frames", "3"}, 1, "noframe.jsonl:1"},
+        {"unknown pad axis", {"--input", badAxis}, 1, "axis.jsonl:2: field \"pad\""},
+        {"trigger below 0", {"--input", badValue}, 1, "value.jsonl:2: field \"value\""},
+        {"pad button without down", {"--input", noDown}, 1, "down.jsonl:2: field \"down\""},
+        {"value on a key line", {"--input", strayValue}, 1, "stray.jsonl:2: field \"value\""},
         {"missing input file", {"--input", "/nonexistent/input.jsonl"}, 1, "input.jsonl"},
         {"unknown scene", {"--scene", "NoSuchScene", "--frames", "1"}, 1, "NoSuchScene"},
         {"window past the largest",

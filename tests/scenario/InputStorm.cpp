@@ -28,10 +28,23 @@ ScreenRect OnScreen(const rt::Canvas& canvas, const rt::UiRect& rect) {
     return {low.x, high.y, high.x, low.y};
 }
 
+json ReadJson(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return json::parse(stream);
+}
+
 // Walks one scene object and its children, placing each frame inside its parent's as the
-// game's layout does, and keeps every button met.
-void CollectButtons(const json& object, const std::string& scene, const std::string& parentPath,
-                    const rt::Canvas* canvas, rt::UiRect rect, std::vector<StormTarget>& out) {
+// game's layout does, and keeps every button met. An object placed from a template is its
+// template's, under the name the scene gives it.
+void CollectButtons(const std::filesystem::path& dataFolder, json object, const std::string& scene,
+                    const std::string& parentPath, const rt::Canvas* canvas, rt::UiRect rect,
+                    std::vector<StormTarget>& out) {
+    if (object.contains("template")) {
+        const std::string name = object.value("name", "");
+        object = ReadJson(dataFolder / "templates" /
+                          (object["template"].get<std::string>() + ".json"))["object"];
+        if (!name.empty()) object["name"] = name;
+    }
     const std::string path = parentPath.empty()
                                  ? object["name"].get<std::string>()
                                  : parentPath + "/" + object["name"].get<std::string>();
@@ -58,7 +71,7 @@ void CollectButtons(const json& object, const std::string& scene, const std::str
     }
     if (button && canvas != nullptr) out.push_back({scene, path, OnScreen(*canvas, rect)});
     for (const json& child : object.value("children", json::array())) {
-        CollectButtons(child, scene, path, canvas, rect, out);
+        CollectButtons(dataFolder, child, scene, path, canvas, rect, out);
     }
 }
 
@@ -208,6 +221,7 @@ private:
             if (_dice.Chance(0.3)) Click(frame, Target().path);
         } else {
             _storm.script += json{{"frame", frame}, {"key", "Escape"}}.dump() + "\n";
+            _storm.escapes.push_back(frame);
         }
         return frame;
     }
@@ -229,10 +243,9 @@ private:
 std::vector<StormTarget> ReadStormTargets(const std::filesystem::path& dataFolder) {
     std::vector<StormTarget> targets;
     for (const char* scene : SceneNames) {
-        std::ifstream file(dataFolder / "scenes" / (std::string(scene) + ".json"));
-        const json data = json::parse(file);
+        const json data = ReadJson(dataFolder / "scenes" / (std::string(scene) + ".json"));
         for (const json& object : data["objects"]) {
-            CollectButtons(object, scene, "", nullptr, {}, targets);
+            CollectButtons(dataFolder, object, scene, "", nullptr, {}, targets);
         }
     }
     // The overlay builds its skip button in code: bottom right, 24 units in, 160 by 64.

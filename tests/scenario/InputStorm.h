@@ -37,8 +37,9 @@ struct StormTarget {
     ScreenRect rect;
 };
 
-/// The buttons of the four scenes under `dataFolder`, shown or hidden, and the skip button
-/// of the house video that the overlay builds in code.
+/// The buttons of the four scenes under `dataFolder`, shown or hidden, those of the panels
+/// they place from templates among them, and the skip button of the house video that the
+/// overlay builds in code.
 std::vector<StormTarget> ReadStormTargets(const std::filesystem::path& dataFolder);
 
 /// The target with that scene and path; throws when there is none.
@@ -64,6 +65,8 @@ struct Storm {
     std::vector<StormClick> clicks;
     /// Every frame in which the game saw the finger put down, in order.
     std::vector<long long> downs;
+    /// Every frame in which Escape was pressed, in order.
+    std::vector<long long> escapes;
 };
 
 /// A storm of `frames` frames from `seed`; half of the aimed presses go to the buttons of

@@ -1,7 +1,8 @@
 // Random pointer storms through the real binary over all four scenes: each case starts in
 // one scene and storms on wherever the presses lead (title, select, game, its game-over
-// panel and the house video, ending, back to the title). A storm must not crash the game,
-// no press may lead to two scene loads, and a continue is never applied twice.
+// panel and the house video, its pause menu, the options, ending, back to the title). A
+// storm must not crash the game, no press may lead to two scene loads, a continue is never
+// applied twice, and the game pauses only when asked to.
 //
 // Each storm runs twice, the same run both times (fixed seed, frame time and input): once
 // dumping every frame with only the ship's object, which gives the scene, the clock's scale,
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,6 +73,7 @@ struct StormTally {
     int gameOvers = 0;
     int continues = 0;
     int titles = 0;
+    int pauses = 0;
 };
 
 bool Has(const std::vector<StormRelease>& releases, long long after, long long upTo,
@@ -147,11 +150,14 @@ public:
         }
     }
 
-    // Records only ever rise.
+    // Records only ever rise; the player's options go up and down as the storm sets them.
     void CheckRecords() const {
+        const std::set<std::string> options = {"MusicVolume", "EffectsVolume", "Fullscreen",
+                                               "ShowFps", "AutoFire"};
         std::map<std::string, int> best;
         for (const json& line : _lines) {
             for (const auto& [key, value] : line["records"].items()) {
+                if (options.contains(key)) continue;
                 const int now = value;
                 if (best.contains(key)) {
                     EXPECT_GE(now, best[key]) << key << " fell in frame " << line["frame"];
@@ -159,6 +165,15 @@ public:
                 best[key] = now;
             }
         }
+    }
+
+    // A pause comes from the pause button or Escape, in the frame the clock froze.
+    bool PauseAsked(long long frame) const {
+        const char* const button = "Canvas/PauseButton";
+        return Has(_storm.releases, frame - 1, frame,
+                   FindTarget(_targets, "GameScene", button).rect) ||
+               Has(_storm.clicks, frame - 1, frame, button) ||
+               Has(_storm.escapes, frame - 1, frame);
     }
 
 private:
@@ -170,8 +185,12 @@ private:
         };
         if (from == "TitleScene" && to == "SelectScene") return button("Canvas/StartButton");
         if (from == "SelectScene" && to == "GameScene") return button("Canvas/StartButton");
+        if (from == "SelectScene" && to == "TitleScene") {
+            return button("Canvas/BackButton") || Has(_storm.escapes, after, upTo);
+        }
         if (from == "GameScene" && to == "TitleScene") {
-            return button("Canvas/ContinuePanel/TitleButton");
+            return button("Canvas/ContinuePanel/TitleButton") ||
+                   button("Canvas/PausePanel/QuitButton");
         }
         if (from == "EndingScene" && to == "TitleScene") return Has(_storm.downs, after, upTo);
         return from == "GameScene" && to == "EndingScene";
@@ -182,8 +201,9 @@ private:
     const std::vector<json>& _lines;
 };
 
-// One game over: the frame the clock froze behind the panel and the frame it ended, by a
-// continue (the game scene running again) or by the title.
+// One freeze of the game's clock: the frame it froze behind the game-over panel or the pause
+// menu and the frame it ended, by a continue or a resume (the game scene running again) or by
+// the title.
 struct GameOver {
     long long frozen = 0;
     long long ended = -1;
@@ -273,7 +293,7 @@ TEST_P(InputStorms, NoCrashOneSceneLoadAPressAndOneContinueAGameOver) {
     run.CheckRecords();
 
     // The second look: every object around each game over and each finished video.
-    const std::vector<GameOver> gameOvers = FindGameOvers(every.lines);
+    std::vector<GameOver> gameOvers = FindGameOvers(every.lines);
     const std::vector<long long> finishes = VideoFinishes(every.lines);
     std::vector<long long> wanted;
     const auto want = [&](long long frame) {
@@ -309,6 +329,20 @@ TEST_P(InputStorms, NoCrashOneSceneLoadAPressAndOneContinueAGameOver) {
         return *fields;
     };
 
+    // The freezes behind the pause menu are the player's own: asked for, and ended by a resume
+    // or the way to the title.
+    const auto paused = [&](const GameOver& over) {
+        return manager(over.frozen)["_status"] == "Pause";
+    };
+    for (const GameOver& over : gameOvers) {
+        if (!paused(over)) continue;
+        ++tally.pauses;
+        EXPECT_TRUE(run.PauseAsked(over.frozen)) << "paused unasked in frame " << over.frozen;
+        EXPECT_EQ(VideoShows(every.lines, over.frozen - 1, over.ended >= 0 ? over.ended : frames),
+                  0)
+            << "a video behind the pause menu of frame " << over.frozen;
+    }
+    std::erase_if(gameOvers, paused);
     for (const GameOver& over : gameOvers) {
         ++tally.gameOvers;
         const json& frozen = manager(over.frozen);
@@ -368,7 +402,7 @@ TEST_P(InputStorms, NoCrashOneSceneLoadAPressAndOneContinueAGameOver) {
               << input.downs.size() << " presses, " << input.releases.size() << " releases, "
               << input.clicks.size() << " clicks, " << tally.sceneLoads << " scene loads, "
               << tally.gameOvers << " game overs, " << tally.continues << " continues, "
-              << tally.titles << " back to the title\n";
+              << tally.titles << " back to the title, " << tally.pauses << " pauses\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, InputStorms, testing::ValuesIn(Cases),

@@ -1,36 +1,43 @@
 #!/usr/bin/env bash
-# The shipped game in a real window (run under xvfb-run), played with the mouse as a player
-# would: START on the title once it has faded in, HARD on the select screen, Escape to
-# pause and a click to resume, START, and the game scene loads. The clicks wait for each screen in the
-# state dump, so a slow machine only makes the run longer.
+# The shipped game in a real window (run under xvfb-run), played with the mouse and the keys
+# as a player would: START on the title once it has faded in, HARD on the select screen,
+# START, and in the game the pause button and RESUME with the mouse, then Escape and the
+# arrow keys down to QUIT TO TITLE, back on the title. The clicks wait for each screen in
+# the state dump, so a slow machine only makes the run longer.
 set -euo pipefail
 binary=$1
 data=$2
 work=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-"$binary" --data "$data" --save-dir "$work/save" --seed 5 --exit-on-scene GameScene \
-    --frames 36000 --dump "$work/dump.jsonl" --dump-every 5 2>"$work/err" &
+"$binary" --data "$data" --save-dir "$work/save" --seed 5 --frames 36000 \
+    --dump "$work/dump.jsonl" --dump-every 5 2>"$work/err" &
 game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Stratoblast$' | head -n 1)
 
-# Waits until the dump shows `scene`, then for its fade-in of one second.
-wait_for_scene() {
+# Waits until the last dumped line matches `$1`.
+wait_for() {
     for _ in $(seq 200); do
-        if tail -n 1 "$work/dump.jsonl" 2>/dev/null | grep -q "\"scene\":\"$1\""; then
-            sleep 1.5
-            return
-        fi
+        tail -n 1 "$work/dump.jsonl" 2>/dev/null | grep -q "$1" && return
         sleep 0.1
     done
-    echo "never reached $1" >&2
+    echo "never saw $1" >&2
     cat "$work/err" >&2
     exit 1
+}
+# Waits until the dump shows `scene`, then for its fade-in of one second.
+wait_for_scene() {
+    wait_for "\"scene\":\"$1\""
+    sleep 1.5
 }
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
     sleep 0.3
 }
+keys() {
+    xdotool mousemove --window "$window" 270 480 key --delay 150 "$@"
+}
+menu='"path":"Canvas/PausePanel","name":"PausePanel","tag":"Untagged","active"'
 
 wait_for_scene TitleScene
 click 270 600
@@ -40,22 +47,20 @@ click 440 360
 sleep 0.3
 tail -n 1 "$work/dump.jsonl" | grep -q '"path":"Canvas/ItemSlantShotBack","name":"ItemSlantShotBack","tag":"Untagged","active":false' ||
     { echo "HARD was not chosen" >&2; exit 1; }
-# Escape pauses: no frame goes by, and the first click only resumes, pressing nothing.
-xdotool key --window "$window" Escape
-sleep 0.3
-before=$(wc -l <"$work/dump.jsonl")
-sleep 1
-after=$(wc -l <"$work/dump.jsonl")
-[ "$before" = "$after" ] || { echo "frames went by while paused ($before, then $after)" >&2; exit 1; }
 click 270 860
-sleep 1.5
-tail -n 1 "$work/dump.jsonl" | grep -q '"scene":"SelectScene"' &&
-    tail -n 1 "$work/dump.jsonl" | grep -q '"FadePanelController":{"_status":"Wait"' ||
-    { echo "the click that resumed pressed START" >&2; exit 1; }
-click 270 860
+wait_for_scene GameScene
+
+# The pause button at the top freezes the game behind the menu, RESUME runs it on.
+click 270 36
+wait_for "\"timeScale\":0.*$menu:true"
+click 270 420
+wait_for "\"timeScale\":1.*$menu:false"
+# Escape, then down to QUIT TO TITLE and Enter.
+keys Escape
+wait_for "$menu:true"
+keys Down Down Return
+wait_for '"scene":"TitleScene"'
+kill -TERM "$game"
 wait "$game" || { cat "$work/err" >&2; exit 1; }
 game=
-
-last=$(tail -n 1 "$work/dump.jsonl")
-grep -q '"scene":"GameScene"' <<<"$last" || { echo "the game scene never loaded" >&2; exit 1; }
-echo "flow window: title -> select (HARD) -> game"
+echo "flow window: title -> select (HARD) -> game -> pause, resume -> pause -> title"

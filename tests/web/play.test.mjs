@@ -1,5 +1,6 @@
 // The page as a player on a phone meets it: taps from the title through the select screen
-// into the game, a drag that steers the ship, the sound that waits for the first tap, links
+// into the game, a drag that steers the ship, and as one at a keyboard: keys that work the
+// menus, steer and pause, the sound that waits for the first tap, links
 // that open in a tab of their own, and a canvas that fills every phone's screen the game's
 // way, letterboxed, through rotation; with no error on the console. The screenshots are
 // kept in build/web-tests/shots/ to be looked at.
@@ -76,6 +77,50 @@ test('taps go from the title through the select screen into the game, and a drag
 
     const played = seen.dumps.flatMap((line) => line.events).filter((event) => event.type === 'music');
     assert.ok(played.length > 0, 'the music played');
+    assert.deepEqual(seen.errors, []);
+    await page.close();
+});
+
+test('keys work the menus, steer the ship and pause the game as on the desktop', async () => {
+    const { page, seen } = await openPage(web.browser);
+    await page.setViewportSize({ width: 540, height: 960 });
+    await page.goto(web.url('?dump=console&dump-every=3&dump-tags=Player&store=keys'));
+    await firstFrame(seen);
+    const title = await waitForGame(seen, { scene: 'TitleScene', seconds: 2 });
+    // The first key shows the highlight on START; the second presses it.
+    for (let i = 0; i < 2; ++i) {
+        await page.keyboard.press('Enter');
+        await page.waitForTimeout(200);
+    }
+    const select = await waitForGame(seen, { scene: 'SelectScene', since: title.time });
+    await waitForGame(seen, { scene: 'SelectScene', seconds: 1.5, since: select.time });
+    await (await finger(page)).tap(270, 860);
+    await waitForGame(seen, { scene: 'GameScene' });
+    // Once the ship has climbed in, the player steers.
+    for (const end = Date.now() + 60000; ;) {
+        const ship = shipOf(seen.dumps.at(-1));
+        if (ship?.fields.PlayerController._status === 'Play') break;
+        if (Date.now() > end) throw new Error('the ship never climbed in');
+        await page.waitForTimeout(50);
+    }
+    const before = shipOf(seen.dumps.at(-1));
+    await page.keyboard.down('ArrowLeft');
+    await page.waitForTimeout(400);
+    await page.keyboard.up('ArrowLeft');
+    const steered = shipOf(await dumpAfter(seen, seen.dumps.at(-1).frame));
+    assert.ok(steered.pos[0] < before.pos[0] - 1, `the ship went from ${before.pos} to ${steered.pos}`);
+    assert.equal(steered.fields.PlayerController._steeredBy, 'Keys');
+
+    await page.keyboard.press('Escape');
+    const paused = await dumpAfter(seen, seen.dumps.at(-1).frame);
+    assert.equal(paused.timeScale, 0, 'Escape brings up the pause menu');
+    await page.screenshot({ path: path.join(shots, 'pause-menu.png') });
+    // Escape showed the highlight on RESUME, which Enter presses.
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(200);
+    const resumed = await dumpAfter(seen, seen.dumps.at(-1).frame);
+    assert.equal(resumed.timeScale, 1);
+    assert.equal(resumed.scene, 'GameScene');
     assert.deepEqual(seen.errors, []);
     await page.close();
 });

@@ -14,7 +14,8 @@ AudioSource::AudioSource(const AudioSource& other)
       _clip(other._clip),
       _volume(other._volume),
       _loop(other._loop),
-      _playOnLoad(other._playOnLoad) {}
+      _playOnLoad(other._playOnLoad),
+      _group(other._group) {}
 
 AudioSource::~AudioSource() {
     if (_mixer == nullptr || _voice == 0) return;
@@ -58,7 +59,7 @@ void AudioSource::StartAt(std::int64_t frame) {
         return;
     }
     if (_voice == 0) _voice = _mixer->NewVoice();
-    _mixer->Start(_voice, _clip.clip, frame, _volume, _loop);
+    _mixer->Start(_voice, _clip.clip, frame, _volume, _loop, _group);
     _playing = true;
     _startFrame = std::max(frame, _mixer->ClockFrames());
     _clipFrames = static_cast<std::int64_t>(_clip.clip->Frames());
@@ -73,7 +74,7 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(const ClipRef& clip, float volumeScale) {
     if (_mixer == nullptr || !clip) return;
     if (_voice == 0) _voice = _mixer->NewVoice();
-    _mixer->PlayOneShot(clip.clip, _volume * std::max(volumeScale, 0.0f), _voice);
+    _mixer->PlayOneShot(clip.clip, _volume * std::max(volumeScale, 0.0f), _voice, _group);
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -16,13 +16,13 @@ Mixer::Mixer(std::size_t maxVoices) : _voices(maxVoices) {
 }
 
 void Mixer::Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip,
-                  std::int64_t startFrame, float volume, bool loop) {
+                  std::int64_t startFrame, float volume, bool loop, MixGroup group) {
     if (!clip) {
         Stop(voice);
         return;
     }
     Retain(clip);
-    Push({Op::Start, voice, clip.get(), startFrame, volume, loop});
+    Push({Op::Start, voice, clip.get(), startFrame, volume, loop, group});
 }
 
 void Mixer::Stop(VoiceId voice) {
@@ -37,10 +37,15 @@ void Mixer::SetLoop(VoiceId voice, bool loop) {
     Push({.op = Op::SetLoop, .voice = voice, .loop = loop});
 }
 
-void Mixer::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume, VoiceId owner) {
+void Mixer::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume, VoiceId owner,
+                        MixGroup group) {
     if (!clip) return;
     Retain(clip);
-    Push({.op = Op::OneShot, .voice = owner, .clip = clip.get(), .volume = volume});
+    Push({.op = Op::OneShot, .voice = owner, .clip = clip.get(), .volume = volume, .group = group});
+}
+
+void Mixer::SetGroupVolume(MixGroup group, float volume) {
+    Push({.op = Op::SetGroupVolume, .volume = std::clamp(volume, 0.0f, 1.0f), .group = group});
 }
 
 void Mixer::StopOneShots(VoiceId owner) {
@@ -81,13 +86,16 @@ void Mixer::Advance(float* out, std::size_t frames) {
     for (const Command& command : _work) Apply(command, now);
     _work.clear();
     for (Voice& voice : _voices) {
-        if (voice.active) MixVoice(voice, out, frames, now);
+        if (voice.active) {
+            MixVoice(voice, _groupVolumes[static_cast<std::size_t>(voice.group)], out, frames, now);
+        }
     }
     _mixedFrames.store(now + static_cast<std::int64_t>(frames), std::memory_order_release);
 }
 
 void Mixer::Apply(const Command& command, std::int64_t now) {
-    Voice* keyed = command.op == Op::OneShot || command.op == Op::StopOneShots
+    Voice* keyed = command.op == Op::OneShot || command.op == Op::StopOneShots ||
+                           command.op == Op::SetGroupVolume
                        ? nullptr
                        : FindKeyed(command.voice);
     switch (command.op) {
@@ -103,6 +111,7 @@ void Mixer::Apply(const Command& command, std::int64_t now) {
                            .clip = command.clip,
                            .startFrame = oneShot ? now : std::max(command.startFrame, now),
                            .volume = command.volume,
+                           .group = command.group,
                            .order = _startOrder++};
             return;
         }
@@ -120,6 +129,9 @@ void Mixer::Apply(const Command& command, std::int64_t now) {
                 if (voice.active && voice.oneShot && voice.id == command.voice)
                     voice.active = false;
             }
+            return;
+        case Op::SetGroupVolume:
+            _groupVolumes[static_cast<std::size_t>(command.group)] = command.volume;
             return;
     }
 }
@@ -142,15 +154,17 @@ Mixer::Voice* Mixer::FreeVoice() {
     return oldestOneShot;
 }
 
-void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t now) {
+void Mixer::MixVoice(Voice& voice, float groupVolume, float* out, std::size_t frames,
+                     std::int64_t now) {
     const std::int64_t end = now + static_cast<std::int64_t>(frames);
     if (voice.startFrame >= end) return;
     const AudioClip& clip = *voice.clip;
     const std::size_t clipFrames = clip.Frames();
     const std::int16_t* samples = clip.Pcm().data();
     const bool mono = clip.Channels() == 1;
-    // Scaling by a power of two is exact, so this is the clip's own value times the volume.
-    const float gain = voice.volume * AudioClip::SampleScale;
+    // Scaling by a power of two is exact, so this is the clip's own value times the volume
+    // (and a group at full volume changes nothing).
+    const float gain = voice.volume * groupVolume * AudioClip::SampleScale;
     std::size_t i = voice.startFrame > now ? static_cast<std::size_t>(voice.startFrame - now) : 0;
     while (i < frames) {
         if (voice.position >= clipFrames) {

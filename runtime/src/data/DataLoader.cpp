@@ -1,6 +1,7 @@
 #include "data/DataLoader.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 #include "data/JsonFieldReader.h"
@@ -502,6 +503,8 @@ std::shared_ptr<const AudioClip> DataLoader::FindClip(const std::string& name, P
         if (!_settingsReported) problems.AddAll(error.problems);
         _settingsReported = true;
         return nullptr;
+    } catch (const std::bad_alloc&) {
+        throw;  // no fault of the clip's: the run ends, saying it is out of memory
     } catch (const std::exception& error) {
         problems.Add(at, "clip \"" + name + "\": " + error.what());
         return nullptr;

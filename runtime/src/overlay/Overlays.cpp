@@ -106,6 +106,7 @@ Overlays::Overlays(Services& services, AdServices& ads) : _scene(services), _ads
     auto button = std::make_unique<Button>();
     button->target = &root;
     button->method = "SkipVideo";
+    button->shortcuts = {Input::Command::Back};
     skip.AddComponent(std::move(button));
     AddLabel(_scene, skip, "Text", Whole, "SKIP >", 28.0f, White);
 
@@ -148,9 +149,11 @@ void Overlays::Update(Vec2 screenSize) {
     _pause->SetActive(_paused);
 }
 
-bool Overlays::HandlePointer(const Input& input, Vec2 screenSize) {
+bool Overlays::HandleInput(const Input& input, Vec2 screenSize) {
     _ui.HandlePointer(_scene, input, screenSize);
-    return _video->ActiveSelf() || _pause->ActiveSelf();
+    const bool covers = _video->ActiveSelf() || _pause->ActiveSelf();
+    if (covers) _ui.HandleCommands(_scene, input, screenSize);
+    return covers;
 }
 
 void Overlays::ShowArt(const SpriteAtlas& atlas) {

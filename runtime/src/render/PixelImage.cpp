@@ -86,7 +86,10 @@ PixelImage PixelImage::DecodePng(std::span<const unsigned char> png) {
                               4),
         stbi_image_free);
     if (!pixels) {
-        throw std::runtime_error(std::string("damaged PNG image: ") + stbi_failure_reason());
+        // stb_image gives no reason when its own allocations fail.
+        const char* reason = stbi_failure_reason();
+        throw std::runtime_error(reason != nullptr ? std::string("damaged PNG image: ") + reason
+                                                   : "too little memory to decode the PNG image");
     }
     if (width != size.width || height != size.height) {
         throw std::runtime_error("damaged PNG image: decoded at a size its header does not give");

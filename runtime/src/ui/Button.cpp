@@ -13,6 +13,8 @@ void Button::VisitFields(FieldVisitor& v) {
     v.Field("interactable", interactable);
     v.Field("pressedColor", pressedColor);
     v.Field("disabledColor", disabledColor);
+    v.Field("focusable", focusable);
+    v.Field("shortcuts", shortcuts);
 }
 
 bool Button::Click() const {

@@ -9,7 +9,10 @@ Canvas::Canvas() {
 }
 
 Canvas::Canvas(const Canvas& other)
-    : Component(other), referenceSize(other.referenceSize), sortOrder(other.sortOrder) {
+    : Component(other),
+      referenceSize(other.referenceSize),
+      sortOrder(other.sortOrder),
+      focusColor(other.focusColor) {
     SetHitTester("", std::make_unique<PointerHitTester>());
     hitTester = other.hitTester;
 }
@@ -18,6 +21,7 @@ void Canvas::VisitFields(FieldVisitor& v) {
     v.Field("referenceSize", referenceSize);
     v.Field("sortOrder", sortOrder);
     v.Field("hitTester", hitTester);
+    v.Field("focusColor", focusColor);
 }
 
 float Canvas::Scale(Vec2 surfaceSize) const {

@@ -210,10 +210,12 @@ void World::UiStep() {
     const Vec2 screen = p.platform->ScreenSize();
     p.camera.SetScreenSize(screen);
     p.ads.banner->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    // The overlays sit on top: while they cover the game, the game's UI gets no pointer.
+    // The overlays sit on top: while they cover the game, the game's UI gets no pointer and
+    // no keys.
     p.overlays->Update(screen);
-    if (!p.overlays->HandlePointer(p.services.input, screen)) {
+    if (!p.overlays->HandleInput(p.services.input, screen)) {
         p.ui.HandlePointer(p.scene, p.services.input, screen);
+        p.ui.HandleCommands(p.scene, p.services.input, screen);
     }
 }
 

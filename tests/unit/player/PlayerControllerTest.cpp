@@ -9,6 +9,7 @@
 #include "runtime/data/JsonFieldWriter.h"
 #include "runtime/render/Camera.h"
 #include "runtime/scene/Scene.h"
+#include "screens/OptionsManager.h"
 
 namespace {
 
@@ -298,6 +299,146 @@ TEST_F(PlayerControllerTest, SlotEmptiesTheFrameAfterItsObjectIsRemoved) {
         Step();
         EXPECT_FALSE((player->*c.slot)());
     }
+}
+
+// Keys and the pad: 7 units a second (the move range's width a second), 7/64 a frame.
+constexpr float KeyStep = 7.0f * Frame;
+
+TEST_F(PlayerControllerTest, KeysAndThePadSteerAtASteadySpeedKeptInTheRange) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> keys;
+        float gain;
+        float dx, dy;
+    };
+    const float diagonal = KeyStep / std::sqrt(2.0f);
+    const Case cases[] = {
+        {"right", {"Right"}, 1.25f, KeyStep, 0.0f},
+        {"WASD", {"A", "W"}, 1.25f, -diagonal, diagonal},
+        {"both arrows of a pair", {"Left", "Right", "Down"}, 1.25f, 0.0f, -KeyStep},
+        {"shift", {"Right", "Left Shift"}, 1.25f, KeyStep / 2.0f, 0.0f},
+        {"booster", {"S"}, 1.5f, 0.0f, -KeyStep * 1.2f},
+    };
+    EnterPlay();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ship->SetPosition({0.0f, 0.0f, 0.0f});
+        Set("_moveSpeed", c.gain);
+        for (const char* key : c.keys) services.input.KeyDown(key);
+        Steps(4);
+        ExpectAt(*ship, 4.0f * c.dx, 4.0f * c.dy);
+        for (const char* key : c.keys) services.input.KeyUp(key);
+        Step();
+        ExpectAt(*ship, 4.0f * c.dx, 4.0f * c.dy);
+        EXPECT_EQ(Fields()["_steeredBy"], "Keys");
+    }
+
+    // A second of a key crosses the range and holds at its edge.
+    ship->SetPosition({-3.5f, 0.0f, 0.0f});
+    Set("_moveSpeed", 1.25f);
+    services.input.KeyDown("Right");
+    Steps(63);
+    EXPECT_LT(ship->Position().x, 3.5f);
+    Steps(10);
+    ExpectAt(*ship, 3.5f, 0.0f);
+}
+
+TEST_F(PlayerControllerTest, ThePadsStickSteersByItsTiltBeyondTheDeadZone) {
+    struct Case {
+        const char* name;
+        float x, y;
+        float dx, dy;
+    };
+    const Case cases[] = {
+        {"resting", 0.15f, -0.1f, 0.0f, 0.0f},
+        {"half way past the dead zone", 0.6f, 0.0f, KeyStep / 2.0f, 0.0f},
+        {"full up", 0.0f, -1.0f, 0.0f, KeyStep},
+        {"beyond full in a corner", -1.0f, 1.0f, -KeyStep / std::sqrt(2.0f),
+         -KeyStep / std::sqrt(2.0f)},
+    };
+    EnterPlay();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ship->SetPosition({0.0f, 0.0f, 0.0f});
+        services.input.SetPadAxis(rt::PadAxis::LeftX, c.x);
+        services.input.SetPadAxis(rt::PadAxis::LeftY, c.y);
+        Step();
+        EXPECT_NEAR(ship->Position().x, c.dx, 1e-6f);
+        EXPECT_NEAR(ship->Position().y, c.dy, 1e-6f);
+    }
+    services.input.ReleasePad();
+    ship->SetPosition({0.0f, 0.0f, 0.0f});
+    services.input.SetPadButton(rt::PadButton::DpadLeft, true);
+    Step();
+    ExpectAt(*ship, -KeyStep, 0.0f);
+    EXPECT_EQ(Fields()["_steeredBy"], "Pad");
+}
+
+TEST_F(PlayerControllerTest, FireButtonsFireAndKeysOrThePadFireByThemselvesWithAutoFire) {
+    EnterPlay();
+    // Without a game controller no volley goes off to spend the wish, so it is spent here.
+    const auto trigger = [this] {
+        Set("_shotTrigger", false);
+        Step();
+        return Fields()["_shotTrigger"].get<bool>();
+    };
+    // Never steered: only a fire button asks for a volley.
+    EXPECT_FALSE(trigger());
+    services.input.KeyDown("Z");
+    EXPECT_TRUE(trigger());
+    services.input.KeyUp("Z");
+    services.input.SetPadAxis(rt::PadAxis::RightTrigger, 0.4f);
+    EXPECT_FALSE(trigger());
+    services.input.SetPadAxis(rt::PadAxis::RightTrigger, 0.5f);
+    EXPECT_TRUE(trigger());
+    services.input.ReleasePad();
+
+    // Steered by a key, it fires all the time, as while a finger is down.
+    services.input.KeyDown("Up");
+    Step();
+    services.input.KeyUp("Up");
+    EXPECT_TRUE(trigger());
+    EXPECT_TRUE(trigger());
+    game::OptionsManager::Instance(services).SetAutoFire(false);
+    EXPECT_FALSE(trigger());
+    game::OptionsManager::Instance(services).SetAutoFire(true);
+    EXPECT_TRUE(trigger());
+
+    // A finger's drag takes the ship back; auto-fire ends with it.
+    Press({0.0f, 0.0f, 0.0f});
+    Step();
+    MoveTo({0.5f, 0.0f, 0.0f});
+    Step();
+    Release();
+    EXPECT_FALSE(trigger());
+    EXPECT_EQ(Fields()["_steeredBy"], "Pointer");
+    EXPECT_FALSE(trigger());
+}
+
+TEST_F(PlayerControllerTest, KeysAndAFingerTakeTurnsAndNeitherMakesTheShipJump) {
+    EnterPlay();
+    ship->SetPosition({0.0f, 0.0f, 0.0f});
+    Press({2.0f, 2.0f, 0.0f});
+    Step();
+    // Keys while the finger is held and still: only the keys move the ship.
+    services.input.KeyDown("Right");
+    Steps(2);
+    services.input.KeyUp("Right");
+    ExpectAt(*ship, 2.0f * KeyStep, 0.0f);
+    // The finger goes on from where it was.
+    MoveTo({3.0f, 2.0f, 0.0f});
+    Step();
+    ExpectAt(*ship, 2.0f * KeyStep + 1.25f, 0.0f);
+    Release();
+    Step();
+    // A new touch after the keys only anchors.
+    services.input.KeyDown("Down");
+    Step();
+    services.input.KeyUp("Down");
+    const rt::Vec3 before = ship->Position();
+    Press({-3.0f, -5.0f, 0.0f});
+    Step();
+    EXPECT_EQ(ship->Position(), before);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ShippedScreenFixture.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectFrame.h"
@@ -105,6 +107,28 @@ TEST_F(EndingManagerTest, ATapAfterTheScrollFadesMusicAndScreenOutOnceAndReturns
     Run(2.5);
     EXPECT_EQ(scene.Name(), "TitleScene");
     EXPECT_EQ(TakeEvents(), (Lines{"scene TitleScene", "music play 0"}));
+}
+
+TEST_F(EndingManagerTest, AKeyOrAPadButtonThatPressesOrGoesBackCountsAsTheTap) {
+    const auto press = [this](const std::function<void(rt::Input&)>& down) {
+        down(services.input);
+        Frame();
+        return TakeEvents();
+    };
+    Run(12.0);
+    TakeEvents();
+    EXPECT_EQ(press([](rt::Input& input) { input.KeyDown("W"); }), Lines{});
+    EXPECT_EQ(press([](rt::Input& input) { input.SetPadButton(rt::PadButton::B, true); }),
+              (Lines{"music fadeOut", "sound Tap"}));
+    for (const char* key : {"Return", "Space", "Escape"}) {
+        SCOPED_TRACE(key);
+        Load("EndingScene");
+        Run(12.0);
+        TakeEvents();
+        EXPECT_EQ(press([key](rt::Input& input) { input.KeyDown(key); }),
+                  (Lines{"music fadeOut", "sound Tap"}));
+        services.input.KeyUp(key);
+    }
 }
 
 }  // namespace

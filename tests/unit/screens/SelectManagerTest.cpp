@@ -165,6 +165,45 @@ TEST_F(SelectManagerTest, ButtonsDuringTheFadesDoNothing) {
     EXPECT_EQ(scene.Name(), "GameScene");
 }
 
+TEST_F(SelectManagerTest, AStagePressedInTheScreensFirstFrameKnowsTheRecords) {
+    // The first frame's buttons come before the screen's Begin.
+    Record(game::GameManager::RecordKeyClearStageNormal, 3);
+    Load("SelectScene");
+    for (int stage : {5, 3}) world.Press("Canvas/Stage" + std::to_string(stage) + "Button");
+    Frame();
+    EXPECT_EQ(game::SelectManager::SelectedStage(services), 3);
+    EXPECT_EQ(Stages(), "OOHLLLLL");
+}
+
+TEST_F(SelectManagerTest, BackOrEscapeFadesOutToTheTitleKeepingTheChoice) {
+    Record(game::GameManager::RecordKeyClearStageHard, 3);
+    OpenScreen();
+    Tap(OnDifficulty(Difficulty::Hard));
+    Tap(OnStage(3));
+    TakeEvents();
+    Tap({84.0f, 42.0f});  // BACK, top left
+    EXPECT_EQ(TakeEvents(), (Lines{"sound Tap", "music fadeOut"}));
+    Run(1.1);
+    EXPECT_EQ(scene.Name(), "TitleScene");
+    EXPECT_EQ(game::SelectManager::SelectedDifficulty(services), Difficulty::Hard);
+    EXPECT_EQ(game::SelectManager::SelectedStage(services), 3);
+
+    // Escape presses the back button, once the fade-in has let go of the buttons.
+    Load("SelectScene");
+    Frame();
+    services.input.KeyDown("Escape");
+    Frame();
+    services.input.KeyUp("Escape");
+    Run(0.9);
+    EXPECT_EQ(scene.Name(), "SelectScene");
+    Run(0.3);
+    services.input.KeyDown("Escape");
+    Frame();
+    services.input.KeyUp("Escape");
+    Run(1.1);
+    EXPECT_EQ(scene.Name(), "TitleScene");
+}
+
 TEST_F(SelectManagerTest, OpeningTheScreenAgainShowsTheLastChoice) {
     Record(game::GameManager::RecordKeyClearStageHard, 5);
     OpenScreen();

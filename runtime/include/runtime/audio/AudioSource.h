@@ -54,6 +54,8 @@ public:
     void SetLoop(bool loop);
     bool PlayOnLoad() const { return _playOnLoad; }
     void SetPlayOnLoad(bool playOnLoad) { _playOnLoad = playOnLoad; }
+    /// The mixer's group the source's clip and one-shots play in, from their next start.
+    void SetGroup(MixGroup group) { _group = group; }
     /// True from a play until the clip has been mixed to its end (never, while looping) or
     /// the source is stopped, including while a scheduled start is still ahead. With a real
     /// device it may turn false up to one device buffer before the last sample is heard.
@@ -69,6 +71,7 @@ private:
     float _volume = 1.0f;
     bool _loop = false;
     bool _playOnLoad = false;
+    MixGroup _group = MixGroup::Effects;
 
     VoiceId _voice = 0;
     bool _playing = false;

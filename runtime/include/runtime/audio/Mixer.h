@@ -12,6 +12,7 @@
 // a clip scheduled at another's start plus its length follows it with no gap and no
 // overlap, whatever the sizes of the Mix calls.
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +29,14 @@ namespace rt {
 /// Names one voice of the mixer; 0 is no voice.
 using VoiceId = std::uint64_t;
 
+/// The groups of voices whose volume the player sets apart: effects (the default) and music.
+enum class MixGroup { Effects, Music };
+inline constexpr std::size_t MixGroupCount = 2;
+
 /// The game's software mixer: float, stereo, `AudioClip::SampleRate`; a mono clip sounds
 /// the same on both sides. Keyed voices carry the music and the sources' clips; one-shots
-/// are fire-and-forget voices that overlap freely. All operations except `Mix` belong to
+/// are fire-and-forget voices that overlap freely. Every voice belongs to a group, whose
+/// volume scales it on top of its own. All operations except `Mix` belong to
 /// the frame-loop thread; `Mix` belongs to the audio output (a device callback or the
 /// headless device). The mixer must outlive every source that talks to it, and the output
 /// must stop calling `Mix` before the mixer goes.
@@ -52,7 +58,7 @@ public:
     /// is output frame `startFrame` of the audio clock; a start frame already mixed means
     /// at once, from the clip's beginning. An empty clip only stops the voice.
     void Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, std::int64_t startFrame,
-               float volume, bool loop);
+               float volume, bool loop, MixGroup group = MixGroup::Effects);
     /// Silences `voice`, whether it is sounding or waiting for its start.
     void Stop(VoiceId voice);
     void SetVolume(VoiceId voice, float volume);
@@ -60,7 +66,11 @@ public:
     void SetLoop(VoiceId voice, bool loop);
     /// Plays `clip` once, from the next Mix, over everything else. `owner` groups it with
     /// a keyed voice for `StopOneShots`.
-    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume, VoiceId owner = 0);
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume, VoiceId owner = 0,
+                     MixGroup group = MixGroup::Effects);
+    /// Scales every voice of `group`, those sounding and those to come, from the next Mix;
+    /// 1 (each group's volume at first) leaves them as they are, 0 silences them.
+    void SetGroupVolume(MixGroup group, float volume);
     /// Silences every one-shot played with `owner`.
     void StopOneShots(VoiceId owner);
 
@@ -80,7 +90,7 @@ public:
     void Skip(std::size_t frames);
 
 private:
-    enum class Op { Start, Stop, SetVolume, SetLoop, OneShot, StopOneShots };
+    enum class Op { Start, Stop, SetVolume, SetLoop, OneShot, StopOneShots, SetGroupVolume };
 
     struct Command {
         Op op;
@@ -89,6 +99,7 @@ private:
         std::int64_t startFrame = 0;
         float volume = 1.0f;
         bool loop = false;
+        MixGroup group = MixGroup::Effects;
     };
 
     struct Voice {
@@ -100,6 +111,7 @@ private:
         std::int64_t startFrame = 0;
         std::size_t position = 0;  // next clip frame to play
         float volume = 1.0f;
+        MixGroup group = MixGroup::Effects;
         std::uint64_t order = 0;  // when it started, to find the oldest one-shot
     };
 
@@ -111,7 +123,8 @@ private:
     /// Applies the queued commands and moves every voice and the clock on by `frames`,
     /// adding the voices into `out` unless it is null.
     void Advance(float* out, std::size_t frames);
-    static void MixVoice(Voice& voice, float* out, std::size_t frames, std::int64_t now);
+    static void MixVoice(Voice& voice, float groupVolume, float* out, std::size_t frames,
+                         std::int64_t now);
 
     // Frame-loop side.
     VoiceId _nextVoice = 1;
@@ -123,6 +136,7 @@ private:
     // Mixing side.
     std::vector<Command> _work;
     std::vector<Voice> _voices;
+    std::array<float, MixGroupCount> _groupVolumes{1.0f, 1.0f};
     PeakLimiter _limiter;
     std::uint64_t _startOrder = 0;
     std::atomic<std::int64_t> _mixedFrames{0};

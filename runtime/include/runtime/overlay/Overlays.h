@@ -31,8 +31,9 @@ public:
     /// `screenSize` pixels; once a frame.
     void Update(Vec2 screenSize);
     /// Handles the pointer for the overlay; true when it covers the game (a video or the
-    /// pause notice), which then must not see the pointer.
-    bool HandlePointer(const Input& input, Vec2 screenSize);
+    /// pause notice), which then must not see the pointer, and whose keys and pad commands
+    /// then work the overlay's own buttons (Back skips a video that can be skipped).
+    bool HandleInput(const Input& input, Vec2 screenSize);
     void Draw(const SpriteAtlas& atlas, SpriteBatch& batch, Vec2 targetSize);
     /// The overlay's own UI tree, rooted at "Overlay".
     const rt::Scene& Scene() const { return _scene; }

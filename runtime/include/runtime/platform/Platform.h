@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,8 @@ class EventLog;
 class Input;
 
 /// What the game asks of the machine it runs on: the screen, its events, the rendering
-/// resolution and the browser. The desktop platform answers with a window; the headless one
-/// records.
+/// resolution, full screen and the browser. The desktop platform answers with a window; the
+/// headless one records.
 class Platform {
 public:
     struct Resolution {
@@ -43,6 +44,18 @@ public:
     virtual void SetResolution(const Resolution& resolution);
     const Resolution& CurrentResolution() const { return _resolution; }
 
+    /// Whether the game can switch between full screen and a window here.
+    virtual bool CanSetFullScreen() const { return false; }
+    /// Full screen, or back to the window; ignored where that cannot change. A change tells
+    /// the listener.
+    virtual void SetFullScreen(bool fullScreen) { (void)fullScreen; }
+    virtual bool FullScreen() const { return false; }
+    /// Called after every change of full screen, asked for by the game or by the player
+    /// (F11 on the desktop), with the new state.
+    void SetFullScreenListener(std::function<void(bool)> listener) {
+        _fullScreenListener = std::move(listener);
+    }
+
     /// Opens `url` in the system browser if it is an http or https address; anything else
     /// is refused with a message. Returns whether it was handed on.
     bool OpenUrl(std::string_view url);
@@ -50,10 +63,15 @@ public:
 protected:
     /// Hands an address that passed the checks to the browser.
     virtual bool LaunchBrowser(const std::string& url) = 0;
+    /// For the platforms: full screen has just changed to `fullScreen`.
+    void FullScreenChanged(bool fullScreen) {
+        if (_fullScreenListener) _fullScreenListener(fullScreen);
+    }
 
 private:
     EventLog& _events;
     Resolution _resolution;
+    std::function<void(bool)> _fullScreenListener;
 };
 
 }  // namespace rt

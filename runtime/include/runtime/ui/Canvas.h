@@ -17,12 +17,14 @@ namespace rt {
 /// the game lays out and reads its UI in reference units whatever the screen. Canvases draw
 /// above the world's sprites, lower `sortOrder` first. Each canvas holds a hit tester of
 /// the kind `hitTester` names (empty: the standard one); the UI system puts the named kind
-/// in place.
+/// in place. A button of the canvas that keys or a pad have focused is framed in
+/// `focusColor`.
 class Canvas final : public Component {
 public:
     Vec2 referenceSize{540.0f, 960.0f};
     int sortOrder = 0;
     std::string hitTester;
+    Color focusColor{1.0f, 0.85f, 0.3f, 1.0f};
 
     Canvas();
     /// A copy takes the standard tester until the UI system puts the named kind in place.

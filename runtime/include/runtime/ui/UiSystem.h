@@ -14,6 +14,17 @@
 // Clicks: a press whose topmost catching object is a button, or lies inside one, presses
 // that button; a release over the same button clicks it. Canvases are searched from the
 // highest sort order down and the first with a hit takes the pointer.
+//
+// Keys and pads work the same buttons through the input's commands. A button counts as
+// within reach when a press at its centre would press it, so a panel that covers the
+// screen leaves only its own buttons in reach, as it does for the pointer. Among the
+// focusable buttons in reach one holds the focus: the arrows (Up, Down, Left, Right) move it
+// to the nearest button that way, Submit clicks it, and it is framed on screen. The focus
+// shows from the first command on and hides at the next pointer press; while it shows and
+// nothing holds it, the first button in reach, in drawing order, takes it. A focused button
+// that a panel covers is remembered, and takes the focus back once the panel goes. A command
+// also clicks the first button in reach that lists it among its shortcuts, once a frame,
+// focusable or not (a pause button that Escape presses, a back button).
 
 #include <optional>
 #include <vector>
@@ -45,14 +56,29 @@ public:
     /// Presses and clicks buttons from the primary pointer (`screenSize` in pixels); true
     /// when the pointer is over an object that catches it.
     bool HandlePointer(const Scene& scene, const Input& input, Vec2 screenSize);
+    /// Moves the focus, and clicks buttons, by the input's commands of this frame (see the
+    /// note above); after HandlePointer, in the same frame.
+    void HandleCommands(const Scene& scene, const Input& input, Vec2 screenSize);
     /// Appends the images and labels of the shown canvases to `batch`: canvases by sort
     /// order, each in tree order (children over parents), in render-target pixels.
     void Draw(const Scene& scene, const SpriteAtlas& atlas, SpriteBatch& batch, Vec2 targetSize);
 
     /// The button the pointer holds down, or null.
     SceneObject* PressedButton() const { return _pressed.Get(); }
+    /// The button keys and pads have focused while the focus shows, or null.
+    SceneObject* FocusedButton() const { return _focusShown ? _focus.Get() : nullptr; }
 
 private:
+    /// The interactable buttons a press at their centres would press, in drawing order.
+    void GatherReach(Vec2 screenSize);
+    /// Where the focus goes from the focused button for an arrow; null when nothing lies
+    /// that way.
+    SceneObject* Neighbour(Input::Command arrow) const;
+    /// Keeps the focus on a button in reach: a covered one is remembered, one uncovered
+    /// again takes it back, and with the focus shown the first in reach takes an empty one.
+    void SettleFocus();
+    bool InReach(const SceneObject* object) const;
+    void DrawFocus(SpriteBatch& batch, Vec2 targetSize);
     /// The topmost catching object under a screen pixel, and its canvas; null when none.
     SceneObject* TopmostAt(Vec2 pixel, Vec2 screenSize, const Canvas*& canvas);
     /// The button object that a press on `hit` reaches: `hit` or its nearest ancestor with
@@ -70,6 +96,17 @@ private:
     std::optional<UiFont> _font;
     int _blank = -1;
     ObjectRef _pressed;
+    // The buttons in reach this frame, each with its centre in canvas units and its canvas.
+    struct Reachable {
+        SceneObject* object;
+        Vec2 centre;
+        const Canvas* canvas;
+    };
+    std::vector<Reachable> _reach;
+    ObjectRef _focus;
+    bool _focusShown = false;
+    // Focused buttons that panels have covered, the latest last.
+    std::vector<ObjectRef> _covered;
 };
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #include "runtime/platform/sdl/SdlEventTranslator.h"
 
 #include <cstdint>
+#include <string>
 
 #include "render/Letterbox.h"
 
@@ -10,6 +11,40 @@ namespace {
 Vec2 MousePoint(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
+
+/// Keys that a return to the window may bring down without the player meaning anything:
+/// the modifiers held for the switch, and the full-screen key.
+bool IsIncidental(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_LALT:
+        case SDLK_RALT:
+        case SDLK_LGUI:
+        case SDLK_RGUI:
+        case SDLK_MODE:
+        case SDLK_F11:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// SDL's axes and buttons are ours in the same order; a value outside them is none.
+std::optional<PadAxis> AxisOf(Uint8 axis) {
+    if (axis >= PadAxisCount) return std::nullopt;
+    return static_cast<PadAxis>(axis);
+}
+
+std::optional<PadButton> ButtonOf(Uint8 button) {
+    if (button >= PadButtonCount) return std::nullopt;
+    return static_cast<PadButton>(button);
+}
+
+static_assert(SDL_CONTROLLER_AXIS_MAX == PadAxisCount);
+static_assert(SDL_CONTROLLER_BUTTON_MAX == PadButtonCount);
 
 }  // namespace
 
@@ -32,7 +67,14 @@ void SdlEventTranslator::Apply(const SDL_Event& event, Input& input) {
             ApplyTouch(event.tfinger, input);
             break;
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             ApplyKey(event.key, input);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ApplyPad(event, input);
             break;
         case SDL_WINDOWEVENT:
             ApplyWindow(event.window, input);
@@ -76,10 +118,7 @@ void SdlEventTranslator::ApplyMouseButton(const SDL_MouseButtonEvent& button, In
     // An up without its down was already answered when the focus went, or its down
     // resumed the game and never reached it.
     if (down == _mouseDown) return;
-    if (down && _pause.AwaitsTap()) {
-        _pause.Resume();
-        return;
-    }
+    if (down && Resumes()) return;
     _mouseDown = down;
     if (down) {
         input.FingerDown(MouseFinger, _mousePosition);
@@ -92,8 +131,7 @@ void SdlEventTranslator::ApplyTouch(const SDL_TouchFingerEvent& touch, Input& in
     if (touch.type == SDL_FINGERDOWN) {
         // The resuming finger's lift went unheard if its id touches again.
         if (_resumingFinger == touch.fingerId) _resumingFinger.reset();
-        if (_pause.AwaitsTap()) {
-            _pause.Resume();
+        if (Resumes()) {
             _resumingFinger = touch.fingerId;
             return;
         }
@@ -117,19 +155,46 @@ void SdlEventTranslator::ApplyTouch(const SDL_TouchFingerEvent& touch, Input& in
 }
 
 void SdlEventTranslator::ApplyKey(const SDL_KeyboardEvent& key, Input& input) {
+    const std::string name = SDL_GetKeyName(key.keysym.sym);
+    if (key.type == SDL_KEYUP) {
+        if (!name.empty()) input.KeyUp(name);
+        return;
+    }
     // A held key repeats; only the first press means anything to the game.
     if (key.repeat != 0) return;
-    switch (key.keysym.sym) {
-        case SDLK_ESCAPE:
-            input.KeyDown("Escape");
-            _pause.ToggleEscape();
+    const bool escape = key.keysym.sym == SDLK_ESCAPE && _escapePauses;
+    if (!escape && !IsIncidental(key.keysym.sym) && Resumes()) return;
+    if (!name.empty()) input.KeyDown(name);
+    if (escape) _pause.ToggleEscape();
+    if (key.keysym.sym == SDLK_F11) _fullScreenToggle = !_fullScreenToggle;
+}
+
+void SdlEventTranslator::ApplyPad(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+        case SDL_CONTROLLERAXISMOTION:
+            if (const std::optional<PadAxis> axis = AxisOf(event.caxis.axis)) {
+                input.SetPadAxis(*axis, static_cast<float>(event.caxis.value) / 32767.0f);
+            }
             break;
-        case SDLK_F11:
-            _fullScreenToggle = !_fullScreenToggle;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const std::optional<PadButton> button = ButtonOf(event.cbutton.button);
+            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            if (!button || (down && Resumes())) break;
+            input.SetPadButton(*button, down);
             break;
+        }
         default:
+            // A controller went: what it held would otherwise stay held.
+            input.ReleasePad();
             break;
     }
+}
+
+bool SdlEventTranslator::Resumes() {
+    if (!_pause.AwaitsTap()) return false;
+    _pause.Resume();
+    return true;
 }
 
 void SdlEventTranslator::ApplyWindow(const SDL_WindowEvent& window, Input& input) {
@@ -142,12 +207,14 @@ void SdlEventTranslator::ApplyWindow(const SDL_WindowEvent& window, Input& input
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             _pause.SetFocused(false);
-            // The button may come up in another window, where this one never hears it;
-            // left held, the pointer would swallow the next press.
+            // The button and the keys may come up in another window, where this one never
+            // hears them; left held, the pointer would swallow the next press and a key would
+            // steer on.
             if (_mouseDown) {
                 _mouseDown = false;
                 input.FingerUp(MouseFinger, _mousePosition);
             }
+            input.ReleaseKeys();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/links/UrlOpener.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Log.h"
 
@@ -44,6 +46,38 @@ void RefuseInvisibleDrivers() {
     }
 }
 
+// Room left around a fitted window for its frame: the title bar above, the borders.
+constexpr int FrameRoomX = 16;
+constexpr int FrameRoomY = 48;
+
+/// Where the window goes, once SDL's video has started: centred at the asked size when that
+/// fits the usable area of the display (what panels and docks leave) with room for the
+/// frame; otherwise as large as fits in the same shape, at the top of that area.
+SDL_Rect Placement(const SdlPlatform::WindowSettings& settings) {
+    SDL_Rect asked{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height};
+    SDL_Rect usable{};
+    if (!settings.fitDisplay || SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+    const int roomX = usable.w - FrameRoomX;
+    const int roomY = usable.h - FrameRoomY;
+    if (roomX <= 0 || roomY <= 0 || (asked.w <= roomX && asked.h <= roomY)) return asked;
+    // Whole-number arithmetic, so the shape is kept to the pixel.
+    const std::int64_t w = asked.w;
+    const std::int64_t h = asked.h;
+    SDL_Rect fitted = asked;
+    if (roomX * h >= roomY * w) {
+        fitted.h = roomY;
+        fitted.w = static_cast<int>(std::max<std::int64_t>(1, w * roomY / h));
+    } else {
+        fitted.w = roomX;
+        fitted.h = static_cast<int>(std::max<std::int64_t>(1, h * roomX / w));
+    }
+    // At the top of the usable area: a window manager puts its frame there or below, and
+    // the room left below the window takes the frame.
+    fitted.x = usable.x + (usable.w - fitted.w) / 2;
+    fitted.y = usable.y;
+    return fitted;
+}
+
 SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
     // Without these SDL turns every tap into a mouse click as well (and every click into a
     // touch), and the game would see each press twice.
@@ -57,20 +91,20 @@ SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
     // Hidden until the game polls it (see PollInput).
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                          (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const SDL_Rect place = Placement(settings);
     SDL_Window* window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, flags);
+        SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_Rect display{};
-        const bool tooLarge = SDL_GetDisplayBounds(0, &display) == 0 &&
-                              (settings.width > display.w || settings.height > display.h);
+        const bool tooLarge =
+            SDL_GetDisplayBounds(0, &display) == 0 && (place.w > display.w || place.h > display.h);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (tooLarge) {
-            throw std::runtime_error("cannot open a window of " + std::to_string(settings.width) +
-                                     "x" + std::to_string(settings.height) +
-                                     ", larger than the display's " + std::to_string(display.w) +
-                                     "x" + std::to_string(display.h) + " (" + reason + ")");
+            throw std::runtime_error("cannot open a window of " + std::to_string(place.w) + "x" +
+                                     std::to_string(place.h) + ", larger than the display's " +
+                                     std::to_string(display.w) + "x" + std::to_string(display.h) +
+                                     " (" + reason + ")");
         }
         NoDisplay(reason);
     }
@@ -82,11 +116,15 @@ SDL_Window* OpenWindow(const SdlPlatform::WindowSettings& settings) {
 SdlPlatform::SdlPlatform(EventLog& events, const WindowSettings& settings)
     : Platform(events),
       _window(OpenWindow(settings)),
-      _translator(CurrentWindowSize()),
-      _fullScreen(settings.fullScreen),
-      _windowedSize{static_cast<float>(settings.width), static_cast<float>(settings.height)} {}
+      _translator(CurrentWindowSize(), settings.escapePauses),
+      _pads(std::make_unique<SdlGamepads>()),
+      _fullScreen(settings.fullScreen) {
+    const SDL_Rect place = Placement(settings);
+    _windowedSize = {static_cast<float>(place.w), static_cast<float>(place.h)};
+}
 
 SdlPlatform::~SdlPlatform() {
+    _pads.reset();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -106,7 +144,10 @@ void SdlPlatform::PollInput(Input& input) {
         _shown = true;
     }
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) _translator.Apply(event, input);
+    while (SDL_PollEvent(&event) != 0) {
+        _pads->Apply(event);
+        _translator.Apply(event, input);
+    }
     if (_translator.TakeFullScreenToggle()) SetFullScreen(!_fullScreen);
 }
 
@@ -126,6 +167,7 @@ void SdlPlatform::SetFullScreen(bool fullScreen) {
     }
     // The size-changed event follows, but the screen should be right from the next read.
     _translator.SetWindowSize(CurrentWindowSize());
+    FullScreenChanged(fullScreen);
 }
 
 bool SdlPlatform::LaunchBrowser(const std::string& url) {

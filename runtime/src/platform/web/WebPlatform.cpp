@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/web/WebPage.h"
 #include "runtime/core/Input.h"
 
@@ -37,15 +38,17 @@ Vec2 WindowSize(SDL_Window* window) {
 
 }  // namespace
 
-WebPlatform::WebPlatform(EventLog& events, std::optional<Vec2> fixedScreen)
+WebPlatform::WebPlatform(EventLog& events, std::optional<Vec2> fixedScreen, bool escapePauses)
     : Platform(events),
       _window(OpenCanvas()),
-      _translator(WindowSize(_window)),
+      _translator(WindowSize(_window), escapePauses),
+      _pads(std::make_unique<SdlGamepads>()),
       _fixedScreen(fixedScreen.has_value()) {
     if (fixedScreen) _translator.SetTargetSize(*fixedScreen);
 }
 
 WebPlatform::~WebPlatform() {
+    _pads.reset();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -75,7 +78,10 @@ void WebPlatform::PollInput(Input& input) {
         ApplyWindowEvent(SDL_WINDOWEVENT_SHOWN, input);
     }
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) _translator.Apply(event, input);
+    while (SDL_PollEvent(&event) != 0) {
+        _pads->Apply(event);
+        _translator.Apply(event, input);
+    }
 }
 
 bool WebPlatform::LaunchBrowser(const std::string& url) {

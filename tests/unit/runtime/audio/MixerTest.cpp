@@ -101,6 +101,21 @@ TEST(Mixer, VolumeStopAndRestartApplyAtTheNextMix) {
     EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], RampValue(0));
 }
 
+TEST(Mixer, AGroupsVolumeScalesItsVoicesOnlyFromTheNextMix) {
+    Mixer mixer;
+    mixer.Start(mixer.NewVoice(), ConstantClip(400, 0.5f), 0, 1.0f, true, MixGroup::Music);
+    mixer.PlayOneShot(ConstantClip(400, 0.25f), 1.0f, 0, MixGroup::Effects);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.75f);
+    mixer.SetGroupVolume(MixGroup::Music, 0.2f);
+    mixer.SetGroupVolume(MixGroup::Effects, 2.0f);  // held to full
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.1f + 0.25f);
+    mixer.SetGroupVolume(MixGroup::Music, 0.0f);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.25f);
+    // A voice started later in a quiet group is quiet too.
+    mixer.PlayOneShot(ConstantClip(400, 0.5f), 1.0f, 0, MixGroup::Music);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.25f);
+}
+
 TEST(Mixer, StopSilencesAVoiceStillWaitingForItsStart) {
     Mixer mixer;
     const VoiceId voice = mixer.NewVoice();

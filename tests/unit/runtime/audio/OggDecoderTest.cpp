@@ -62,6 +62,11 @@ void SealPage(std::vector<unsigned char>& bytes, std::size_t start, std::size_t 
     for (int i = 0; i < 4; ++i) bytes[start + 22 + i] = static_cast<unsigned char>(crc >> (8 * i));
 }
 
+/// Where the channel count lies in the identification header, which follows the first
+/// page's 27 + 1 header bytes: "\x01vorbis", the version (4 bytes), the channels (1 byte)
+/// and the sample rate (4 bytes).
+constexpr std::size_t IdentificationChannels = 28 + 7 + 4;
+
 struct DamageCase {
     const char* name;
     std::vector<unsigned char> (*damage)(std::vector<unsigned char>);
@@ -97,15 +102,22 @@ const DamageCase Damages[] = {
      "fails its checksum"},
     {"RateOfFourHertz",
      [](std::vector<unsigned char> b) {
-         // The identification header: 27 + 1 header bytes, "\x01vorbis", version, channels.
          const std::vector<std::size_t> starts = PageStarts(b);
-         const std::size_t rate = 28 + 7 + 4 + 1;
+         const std::size_t rate = IdentificationChannels + 1;
          b[rate] = 4;
          b[rate + 1] = b[rate + 2] = b[rate + 3] = 0;
          SealPage(b, starts[0], starts[1]);
          return b;
      },
      "a sample rate of 4 Hz"},
+    {"ThreeChannels",
+     [](std::vector<unsigned char> b) {
+         const std::vector<std::size_t> starts = PageStarts(b);
+         b[IdentificationChannels] = 3;
+         SealPage(b, starts[0], starts[1]);
+         return b;
+     },
+     "3 channels"},
     {"LongerThanItsSamples",
      [](std::vector<unsigned char> b) {
          const std::vector<std::size_t> starts = PageStarts(b);

@@ -77,7 +77,8 @@ TEST_F(JsonFieldWriterTest, WritesAComponentsFields) {
     button.method = "Fire";
     EXPECT_EQ(rt::WriteFields(button), nlohmann::ordered_json::parse(R"({"target": "Ship/Gun",
         "method": "Fire", "intArgument": 0, "textArgument": "", "interactable": true,
-        "pressedColor": [0.78, 0.78, 0.78, 1], "disabledColor": [0.78, 0.78, 0.78, 0.5]})"));
+        "pressedColor": [0.78, 0.78, 0.78, 1], "disabledColor": [0.78, 0.78, 0.78, 0.5],
+        "focusable": true, "shortcuts": []})"));
 }
 
 }  // namespace

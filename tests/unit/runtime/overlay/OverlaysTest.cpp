@@ -109,10 +109,10 @@ TEST_F(OverlaysTest, TheVideoCountsDownAndOffersSkipOnlyWhenAllowed) {
     Input input;
     input.EndFrame();
     input.FingerDown(0, {540.0f - 24.0f - 80.0f, 960.0f - 24.0f - 32.0f});
-    EXPECT_TRUE(overlays.HandlePointer(input, Screen)) << "the video covers the game";
+    EXPECT_TRUE(overlays.HandleInput(input, Screen)) << "the video covers the game";
     input.EndFrame();
     input.FingerUp(0, {540.0f - 24.0f - 80.0f, 960.0f - 24.0f - 32.0f});
-    overlays.HandlePointer(input, Screen);
+    overlays.HandleInput(input, Screen);
     EXPECT_FALSE(ads.houseVideo->Playing());
     overlays.Update(Screen);
     EXPECT_FALSE(Element("Video")->ActiveSelf());
@@ -194,11 +194,11 @@ TEST_F(OverlaysTest, OnATallScreenTheBannerRunsAlongTheScreensOwnEdge) {
 TEST_F(OverlaysTest, ThePauseNoticeCoversTheGame) {
     Input input;
     overlays.Update(Screen);
-    EXPECT_FALSE(overlays.HandlePointer(input, Screen));
+    EXPECT_FALSE(overlays.HandleInput(input, Screen));
     overlays.SetPaused(true);
     overlays.Update(Screen);
     EXPECT_TRUE(Element("Pause")->ActiveSelf());
-    EXPECT_TRUE(overlays.HandlePointer(input, Screen));
+    EXPECT_TRUE(overlays.HandleInput(input, Screen));
 }
 
 }  // namespace

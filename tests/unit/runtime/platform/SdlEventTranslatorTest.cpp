@@ -35,11 +35,36 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
     return event;
 }
 
-SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0, Uint32 type = SDL_KEYDOWN) {
     SDL_Event event{};
-    event.key.type = SDL_KEYDOWN;
+    event.key.type = type;
     event.key.repeat = repeat;
     event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event KeyUp(SDL_Keycode key) {
+    return Key(key, 0, SDL_KEYUP);
+}
+
+SDL_Event PadAxis(SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_Event event{};
+    event.caxis.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.axis = static_cast<Uint8>(axis);
+    event.caxis.value = value;
+    return event;
+}
+
+SDL_Event PadButton(SDL_GameControllerButton button, bool down) {
+    SDL_Event event{};
+    event.cbutton.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    event.cbutton.button = static_cast<Uint8>(button);
+    return event;
+}
+
+SDL_Event PadRemoved() {
+    SDL_Event event{};
+    event.cdevice.type = SDL_CONTROLLERDEVICEREMOVED;
     return event;
 }
 
@@ -149,7 +174,7 @@ TEST_F(SdlEventTranslatorTest, EscapeIsReportedAndTogglesThePause) {
 
 TEST_F(SdlEventTranslatorTest, F11AsksForFullScreenOncePerOddNumberOfPresses) {
     Frame({Key(SDLK_F11)});
-    EXPECT_FALSE(_input.KeyPressed("F11"));
+    EXPECT_TRUE(_input.KeyPressed("F11"));
     EXPECT_TRUE(_translator.TakeFullScreenToggle());
     EXPECT_FALSE(_translator.TakeFullScreenToggle());
 
@@ -298,6 +323,81 @@ TEST_F(SdlEventTranslatorTest, LosingFocusReleasesAHeldMouse) {
     Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 20, 30)});
     EXPECT_TRUE(_input.PointerPressed());
     EXPECT_EQ(_input.PointerPosition(), (Vec2{20, 30}));
+}
+
+TEST_F(SdlEventTranslatorTest, KeysReachTheGameByNameHeldUntilTheyGoUp) {
+    Frame({Key(SDLK_LEFT), Key(SDLK_LSHIFT), Key(SDLK_a)});
+    EXPECT_TRUE(_input.KeyPressed("Left"));
+    EXPECT_TRUE(_input.KeyHeld("Left Shift"));
+    EXPECT_TRUE(_input.KeyHeld("A"));
+
+    // A held key's repeats are no presses.
+    Frame({Key(SDLK_LEFT, 1), KeyUp(SDLK_a)});
+    EXPECT_FALSE(_input.KeyPressed("Left"));
+    EXPECT_TRUE(_input.KeyHeld("Left"));
+    EXPECT_FALSE(_input.KeyHeld("A"));
+
+    // The keys' releases go to the window that has the focus now.
+    Frame({Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_FALSE(_input.KeyHeld("Left"));
+    EXPECT_FALSE(_input.KeyHeld("Left Shift"));
+}
+
+TEST_F(SdlEventTranslatorTest, ControllersAreThePadAndLetGoWhenOneGoes) {
+    Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -32768), PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 16384),
+           PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767),
+           PadButton(SDL_CONTROLLER_BUTTON_START, true)});
+    EXPECT_EQ(_input.PadAxisValue(rt::PadAxis::LeftX), -1.0f);
+    EXPECT_NEAR(_input.PadAxisValue(rt::PadAxis::LeftY), 0.5f, 1e-4f);
+    EXPECT_EQ(_input.PadAxisValue(rt::PadAxis::RightTrigger), 1.0f);
+    EXPECT_TRUE(_input.PadButtonPressed(rt::PadButton::Start));
+
+    Frame(
+        {PadButton(SDL_CONTROLLER_BUTTON_START, false), PadButton(SDL_CONTROLLER_BUTTON_A, true)});
+    EXPECT_FALSE(_input.PadButtonHeld(rt::PadButton::Start));
+    EXPECT_TRUE(_input.PadButtonHeld(rt::PadButton::A));
+
+    Frame({PadRemoved()});
+    EXPECT_FALSE(_input.PadButtonHeld(rt::PadButton::A));
+    EXPECT_EQ(_input.PadAxisValue(rt::PadAxis::LeftX), 0.0f);
+    EXPECT_EQ(_input.PadAxisValue(rt::PadAxis::RightTrigger), 0.0f);
+}
+
+TEST_F(SdlEventTranslatorTest, AGameWithAPauseOfItsOwnGetsEscapeAsAKeyOnly) {
+    SdlEventTranslator translator{{540.0f, 960.0f}, false};
+    _input.EndFrame();
+    translator.Apply(Key(SDLK_ESCAPE), _input);
+    EXPECT_TRUE(_input.KeyPressed("Escape"));
+    EXPECT_FALSE(translator.PauseReasons().Paused());
+}
+
+TEST_F(SdlEventTranslatorTest, AKeyOrAPadButtonResumesAndIsSwallowedButAModifierIsNot) {
+    SdlEventTranslator translator{{540.0f, 960.0f}, false};
+    const auto frame = [&](std::initializer_list<SDL_Event> events) {
+        _input.EndFrame();
+        for (const SDL_Event& event : events) translator.Apply(event, _input);
+    };
+    const auto leaveAndComeBack = [&] {
+        frame({Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_FOCUS_LOST),
+               Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+        ASSERT_TRUE(translator.PauseReasons().AwaitsTap());
+    };
+    leaveAndComeBack();
+    // What the switch back to the window brings down resumes nothing.
+    frame({Key(SDLK_LALT), Key(SDLK_LSHIFT), Key(SDLK_F11)});
+    EXPECT_TRUE(translator.PauseReasons().AwaitsTap());
+    frame({Key(SDLK_RETURN)});
+    EXPECT_FALSE(translator.PauseReasons().Paused());
+    EXPECT_FALSE(_input.KeyPressed("Return"));
+    frame({KeyUp(SDLK_RETURN), Key(SDLK_RETURN)});
+    EXPECT_TRUE(_input.KeyPressed("Return"));
+
+    leaveAndComeBack();
+    frame({PadButton(SDL_CONTROLLER_BUTTON_A, true)});
+    EXPECT_FALSE(translator.PauseReasons().Paused());
+    EXPECT_FALSE(_input.PadButtonPressed(rt::PadButton::A));
+    frame({PadButton(SDL_CONTROLLER_BUTTON_A, false), PadButton(SDL_CONTROLLER_BUTTON_A, true)});
+    EXPECT_TRUE(_input.PadButtonPressed(rt::PadButton::A));
 }
 
 }  // namespace

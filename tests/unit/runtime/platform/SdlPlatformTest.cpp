@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,19 @@ TEST_F(DummyVideoTest, WindowHasTheAskedSizeAndTitle) {
     EXPECT_FALSE(platform.QuitRequested());
 }
 
+TEST_F(DummyVideoTest, AWindowSdlRefusesAsLargerThanTheDisplaySaysSo) {
+    // SDL refuses any side past 16384; its dummy display is 1024 x 768.
+    try {
+        SdlPlatform platform(_events, {Title, 20000, 400});
+        ADD_FAILURE() << "a window of 20000x400 opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), MatchesRegex("cannot open a window of 20000x400, larger than "
+                                               "the display's [0-9]+x[0-9]+ \\(.+\\)"));
+    }
+    SdlPlatform platform(_events, {Title, 300, 400});
+    EXPECT_EQ(platform.ScreenSize(), (Vec2{300, 400}));
+}
+
 TEST_F(DummyVideoTest, EventsQueuedInSdlReachTheInput) {
     SdlPlatform platform(_events, {Title});
     Input input;
@@ -101,6 +115,47 @@ TEST_F(DummyVideoTest, EventsQueuedInSdlReachTheInput) {
     SDL_PushEvent(&quit);
     platform.PollInput(input);
     EXPECT_TRUE(platform.QuitRequested());
+}
+
+TEST_F(DummyVideoTest, APadPluggedInWhileTheGameRunsIsThePadUntilItIsUnplugged) {
+    // SDL hears pads only for a window in focus, which the dummy driver's never is.
+    ScopedEnvironment background("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
+    SdlPlatform platform(_events, {Title});
+    Input input;
+    const auto pollUntil = [&](auto done) {
+        for (int poll = 0; poll < 20; ++poll) {
+            input.EndFrame();
+            platform.PollInput(input);
+            if (done()) return true;
+        }
+        return false;
+    };
+    platform.PollInput(input);
+    // SDL's virtual joystick stands in for a pad in the controller layer's own layout.
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    pad.name = "test pad";
+    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    platform.PollInput(input);
+
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    EXPECT_TRUE(pollUntil([&] {
+        return input.PadAxisValue(PadAxis::LeftX) == -1.0f && input.PadButtonHeld(PadButton::A);
+    }));
+    EXPECT_EQ(input.LastDevice(), Input::Device::Pad);
+
+    SDL_JoystickClose(joystick);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+    EXPECT_TRUE(pollUntil([&] {
+        return !input.PadButtonHeld(PadButton::A) && input.PadAxisValue(PadAxis::LeftX) == 0.0f;
+    }));
 }
 
 TEST_F(DummyVideoTest, LinksGoToTheSystemBrowser) {
@@ -221,6 +276,33 @@ TEST_F(SdlWindowTest, F11TogglesFullScreen) {
         return _platform->ScreenSize() == Vec2{540, 960};
     })) << "screen "
         << _platform->ScreenSize().x << " x " << _platform->ScreenSize().y;
+}
+
+// Run under a display smaller than the window as well as under one it fits.
+TEST(SdlWindowFitTest, AFittedWindowKeepsItsShapeInsideTheDisplaysUsableArea) {
+    if (getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
+    ScopedEnvironment driver("SDL_VIDEODRIVER", std::nullopt);
+    EventLog events;
+    SdlPlatform platform(events, {Title, 540, 960, false, true});
+    Input input;
+    platform.PollInput(input);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const Vec2 size = SdlWindowSize(platform.Window());
+    EXPECT_EQ(platform.ScreenSize(), size);
+    if (usable.h >= 960 + 48 && usable.w >= 540 + 16) {
+        EXPECT_EQ(size, (Vec2{540, 960}));
+        return;
+    }
+    // Room is left for the frame, and the shape is kept to the pixel.
+    EXPECT_EQ(size.y, static_cast<float>(usable.h - 48));
+    EXPECT_EQ(size.x, std::floor(size.y * 540.0f / 960.0f));
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(platform.Window(), &x, &y);
+    EXPECT_GE(y, usable.y);
+    EXPECT_LE(y + static_cast<int>(size.y), usable.y + usable.h);
+    EXPECT_GE(x, usable.x);
 }
 
 }  // namespace

@@ -12,20 +12,28 @@ namespace rt {
 
 /// Turns SDL's events into the game's input state and the window's state. The mouse's left
 /// button is finger `MouseFinger`; each touch-screen finger keeps an id of its own, so the
-/// input state can ignore a second finger. Escape reaches the game as the key "Escape" and
-/// toggles the pause; F11 asks for full screen; window events keep the size, the focus and
-/// the minimised state, and closing the window asks to quit. While the pause waits for a
-/// tap (see PauseState), the first press of the mouse or of a finger resumes the game and
-/// is swallowed with all that follows it up to its release, so the tap that brings the game
-/// back neither presses a button nor steers the ship. It calls no SDL function, so it can
-/// be fed events built by hand.
+/// input state can ignore a second finger. Keys reach the game by SDL's names, held from
+/// down to up (a key's repeats are not presses); the game controllers' sticks, triggers and
+/// buttons reach it as the one pad, which lets go of everything when a controller goes.
+/// Escape toggles the pause unless the game pauses itself; F11 asks for full screen; window
+/// events keep the size, the focus and the minimised state (losing the focus lets go of the
+/// mouse and the keys, whose release goes elsewhere), and closing the window asks to quit.
+///
+/// While the pause waits for a tap (see PauseState), the first press of the mouse, a
+/// finger, a pad button or a key (but for the modifiers and F11, which a return to the
+/// window may bring) resumes the game and is swallowed, a touch with all that follows it up
+/// to its release, so what brings the game back neither presses a button nor steers the
+/// ship. It calls no SDL function but the lookup of key names, so it can be fed events built
+/// by hand.
 class SdlEventTranslator final {
 public:
     static constexpr Input::FingerId MouseFinger = 0;
 
     /// `windowSize` in the units of `SDL_GetWindowSize`, which are also those of mouse
     /// events (the window is not high-DPI aware, so they are its pixels).
-    explicit SdlEventTranslator(Vec2 windowSize) : _windowSize(windowSize) {}
+    /// `escapePauses` false: the game has a pause of its own, and Escape is only a key.
+    explicit SdlEventTranslator(Vec2 windowSize, bool escapePauses = true)
+        : _windowSize(windowSize), _escapePauses(escapePauses) {}
 
     void Apply(const SDL_Event& event, Input& input);
 
@@ -49,12 +57,16 @@ private:
     void ApplyMouseButton(const SDL_MouseButtonEvent& button, Input& input);
     void ApplyTouch(const SDL_TouchFingerEvent& touch, Input& input);
     void ApplyKey(const SDL_KeyboardEvent& key, Input& input);
+    void ApplyPad(const SDL_Event& event, Input& input);
+    /// A press that resumes a pause waiting for one: true when it did, and must go no further.
+    bool Resumes();
     void ApplyWindow(const SDL_WindowEvent& window, Input& input);
     /// A window point on the game's screen.
     Vec2 ToScreen(Vec2 windowPoint) const;
 
     Vec2 _windowSize;
     Vec2 _targetSize;
+    bool _escapePauses;
     PauseState _pause;
     bool _quitRequested = false;
     bool _fullScreenToggle = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,11 +12,13 @@
 namespace rt {
 
 class Input;
+class SdlGamepads;
 
 /// The browser's platform: the page's canvas is the window (SDL's Emscripten video), sized
 /// by the page to fill the viewport in CSS pixels and drawn at the device's pixel ratio.
 /// Its events reach the game through the desktop's SdlEventTranslator: one finger or the
-/// mouse steers, and the frame the game sets is letterboxed into the canvas through every
+/// mouse steers, the keys and the pads the browser lets the page hear reach the game as
+/// the desktop's do, and the frame the game sets is letterboxed into the canvas through every
 /// resize and rotation. The page pauses as the desktop does when its window loses focus:
 /// when it is hidden, blurred or left, after which a tap resumes it. Links open in a new tab
 /// that cannot reach back to the game.
@@ -28,7 +31,8 @@ class Input;
 class WebPlatform final : public Platform {
 public:
     /// Opens the canvas as SDL's window. Throws std::runtime_error when SDL cannot.
-    WebPlatform(EventLog& events, std::optional<Vec2> fixedScreen);
+    /// `escapePauses` false: the game has a pause of its own, and Escape is only a key.
+    WebPlatform(EventLog& events, std::optional<Vec2> fixedScreen, bool escapePauses);
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
     ~WebPlatform() override;
@@ -60,6 +64,7 @@ private:
 
     SDL_Window* _window = nullptr;
     SdlEventTranslator _translator;
+    std::unique_ptr<SdlGamepads> _pads;
     bool _fixedScreen = false;
     bool _polled = false;
     int _timesLeft = 0;
