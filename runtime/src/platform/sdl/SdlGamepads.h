@@ -19,8 +19,6 @@ public:
 
     /// Opens or closes a controller on its arrival or departure; other events pass by.
     void Apply(const SDL_Event& event);
-    /// The controllers open now.
-    std::size_t Count() const { return _open.size(); }
 
 private:
     bool _started = false;
