@@ -4,18 +4,20 @@
 # (bench_frame), the frames of a whole game with its stalls (scene loads, saves) on their own
 # (bench_whole_game), contacts against Box2D's world and its dynamic tree on the game's real
 # shapes and on synthetic ones, drawing the busiest frame of stage 8 in software against
-# SDL's software renderer and the memory floor (bench_draw), the
-# frames of a window under Xvfb (their pace, the frame rate at 1080 x 1920, the processor
-# the title and select screens take, the peak memory), the whole game headless, start-up
-# headless and in a window, peak memory over a whole run and per stage, and every piece of
-# music's intro/loop seam on --audio-out, with the audio device's buffer size.
+# SDL's software renderer and the memory floor (bench_draw), the frames of a window under
+# Xvfb (their pace, at real-time priority and at the ordinary one, the frame rate at 1080 x
+# 1920, the processor the title and select screens take, the peak memory), whether the X
+# server's software OpenGL counts as software, the whole game headless, start-up headless
+# and in a window, peak memory over a whole run and per stage, and every piece of music's
+# intro/loop seam on --audio-out, with the audio device's buffer size.
 #
 #   tools/bench.sh [--quick] [--no-build]
 #
 # --quick runs the benchmarks briefly and start-up fewer times (figures are noisier);
 # --no-build uses the binaries already in the build folder. BENCH_BUILD sets that folder
-# (default build/bench, a Release build); JOBS how many jobs build it (default every core). Figures depend on the machine's load: the table
-# starts with `uptime`, so rerun it on a quiet machine for figures to quote.
+# (default build/bench, a Release build); JOBS how many jobs build it (default every core).
+# Figures depend on the machine's load: the table opens with `uptime` at the start and at the
+# end, so rerun it on a quiet machine for figures to quote.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,7 +38,7 @@ if [ "$BUILDING" = 1 ]; then
         -DSTRATOBLAST_WERROR=ON -DSTRATOBLAST_BENCH=ON >/dev/null
     cmake --build "$BUILD" -j"${JOBS:-$(nproc)}" \
         --target stratoblast bench_frame bench_contacts bench_draw bench_pace_control \
-        bench_music_seam bench_whole_game >/dev/null
+        bench_music_seam bench_whole_game unit_runtime_platform >/dev/null
 fi
 
 WORK=$(mktemp -d)
@@ -50,6 +52,7 @@ game = os.path.join(build, "src", "stratoblast")
 data = os.path.join(root, "data")
 dt = "0.016666666666666666"
 rows = []  # (figure, value, aim, ok, command)
+started = subprocess.run(["uptime"], capture_output=True, text=True).stdout.strip()
 
 
 def row(figure, value, aim, ok, command):
@@ -176,10 +179,19 @@ stage8 = ["--scene", "GameScene", "--stage", "8", "--difficulty", "normal", "--a
 stretch = (4200, 4800) if quick else (3600, 5400)
 
 
-def window_run(name, size, options, first, env=None):
-    command = (["xvfb-run", "-a", "-s", "-screen 0 1280x2048x24 -noreset", "python3", "-c",
-                window_script, str(first), game, "--data", data, "--seed", "11", "--window",
-                size, "--save-dir", save_dir(name), "--dump", "-", "--dump-tags", "NoSuchTag"]
+# The machine's other work (the load in the table's first line) wakes a sleeping frame late
+# by milliseconds, as the bare loop shows; at real-time priority the scheduler wakes it on
+# time, so the pace left is the game's own. Both priorities are measured where chrt may
+# raise it.
+realtime = ["chrt", "-f", "10"]
+may_raise = subprocess.run(realtime + ["true"], capture_output=True).returncode == 0
+
+
+def window_run(name, size, options, first, env=None, prefix=()):
+    command = (list(prefix)
+               + ["xvfb-run", "-a", "-s", "-screen 0 1280x2048x24 -noreset", "python3", "-c",
+                  window_script, str(first), game, "--data", data, "--seed", "11", "--window",
+                  size, "--save-dir", save_dir(name), "--dump", "-", "--dump-tags", "NoSuchTag"]
                + options)
     result = subprocess.run(command, check=True, capture_output=True, text=True,
                             env=dict(os.environ, SDL_AUDIODRIVER="dummy", **(env or {})))
@@ -194,39 +206,66 @@ def on_time(gaps):
     return sum(1 for g in gaps if abs(g - period_ms) <= 1.0) / len(gaps)
 
 
-def timed_lines(command, first):
+def timed_lines(command, first, prefix=()):
     """The gaps in ms between the lines `command` writes, from line `first` on."""
-    result = subprocess.run(["python3", "-c", window_script, str(first)] + command, check=True,
-                            capture_output=True, text=True)
+    result = subprocess.run(list(prefix) + ["python3", "-c", window_script, str(first)] + command,
+                            check=True, capture_output=True, text=True)
     times = json.loads(result.stdout.strip().splitlines()[-1])["times"]
     return [(b - a) * 1000.0 for a, b in zip(times, times[1:])]
 
 
-try:
-    paced = window_run("pace", "540x960", stage8 + ["--frames", str(stretch[1])], stretch[0])
-    gaps = paced["intervals"]
+# The stage runs are measured at real-time priority, where chrt may raise it, and at the
+# ordinary one; the aim is judged on the first.
+priorities = ([("at real-time priority", realtime)] if may_raise else []) + [
+    ("at ordinary priority" + ("" if may_raise else " (chrt may not raise it here)"), [])]
+
+
+def at_each_priority(measure):
+    """`measure(prefix)` gives (figure, text, run); returns the judged figure, the texts
+    joined, and the runs."""
+    results = [(label, measure(prefix)) for label, prefix in priorities]
+    return (results[0][1][0], "; ".join(label + ": " + r[1] for label, r in results),
+            [r[2] for _, r in results])
+
+
+def pace(prefix):
+    """The share of the stretch's frames shown on time, beside a bare loop's."""
+    run = window_run("pace", "540x960", stage8 + ["--frames", str(stretch[1])], stretch[0],
+                     prefix=prefix)
+    gaps = run["intervals"]
     # The same loop without the game, working as long as the game's frame did on average.
-    work_ms = 1000.0 * paced["cpu"] / stretch[1]
+    work_ms = 1000.0 * run["cpu"] / stretch[1]
     control = on_time(timed_lines([os.path.join(build, "bench", "bench_pace_control"),
-                                   str(stretch[1] - stretch[0] + 1), "%.2f" % work_ms], 0))
-    row("window pace, 540x960, stage 8 frames %d-%d" % stretch,
-        "%.2f %% of %d frames shown within 1 ms of %.2f ms (mean %.2f ms, longest %.2f ms); "
-        "a bare loop working %.1f ms a frame: %.2f %%"
+                                   str(stretch[1] - stretch[0] + 1), "%.2f" % work_ms], 0,
+                                  prefix))
+    return on_time(gaps), (
+        "%.2f %% of %d frames shown within 1 ms of %.2f ms (mean %.2f ms, longest %.2f ms), "
+        "a bare loop working %.1f ms a frame %.2f %%"
         % (100.0 * on_time(gaps), len(gaps), period_ms, statistics.mean(gaps), max(gaps),
-           work_ms, 100.0 * control),
-        ">= 99 %", on_time(gaps) >= 0.99,
-        "xvfb-run stratoblast --window 540x960 --dump - (line times); bench_pace_control")
-    large = window_run("large", "1080x1920", stage8 + ["--frames", str(stretch[1])], stretch[0])
-    gaps = large["intervals"]
-    fps = len(gaps) / ((large["times"][-1] - large["times"][0]))
+           work_ms, 100.0 * control)), run
+
+
+def frame_rate(prefix):
+    run = window_run("large", "1080x1920", stage8 + ["--frames", str(stretch[1])], stretch[0],
+                     prefix=prefix)
+    gaps = run["intervals"]
+    fps = len(gaps) / ((run["times"][-1] - run["times"][0]))
     late = sum(1 for g in gaps if g > period_ms + 1.0)
-    row("window at 1080x1920, stage 8 frames %d-%d" % stretch,
-        "%.1f fps; %d of %d frames later than 1 ms past the period"
-        % (fps, late, len(gaps)), ">= 59.5 fps", fps >= 59.5,
-        "xvfb-run stratoblast --window 1080x1920 (the default renderer)")
+    return fps, "%.1f fps, %d of %d frames more than 1 ms late" % (fps, late, len(gaps)), run
+
+
+try:
+    share, text, _ = at_each_priority(pace)
+    row("window pace, 540x960, stage 8 frames %d-%d" % stretch, text, ">= 99 %", share >= 0.99,
+        "xvfb-run stratoblast --window 540x960 --dump - (line times); bench_pace_control; "
+        "each under chrt -f 10 and without")
+    fps, text, runs = at_each_priority(frame_rate)
+    row("window at 1080x1920, stage 8 frames %d-%d" % stretch, text, ">= 59.5 fps",
+        fps >= 59.5, "xvfb-run stratoblast --window 1080x1920 (the default renderer)")
+    peak_kb = max(run["peak_kb"] for run in runs)
     row("peak resident size, window 1080x1920", "%.1f MB (the default renderer: %s)"
-        % (large["peak_kb"] / 1024.0, "software, no graphics card here"), "< 100 MB",
-        large["peak_kb"] < 100 * 1024, "the run above, the game's own ru_maxrss")
+        % (peak_kb / 1024.0, "software, no graphics card here"), "< 100 MB",
+        peak_kb < 100 * 1024, "the runs above, the game's own ru_maxrss")
     for scene in ("TitleScene", "SelectScene"):
         idle = window_run(scene, "540x960", ["--scene", scene, "--frames", "600"], 0)
         share = idle["cpu"] / idle["wall"]
@@ -234,6 +273,20 @@ try:
             "%.0f %% of one core (%.2f s over %.1f s, 600 frames)"
             % (100.0 * share, idle["cpu"], idle["wall"]), "< 25 %", share < 0.25,
             "xvfb-run stratoblast --scene %s --frames 600" % scene)
+    # The X server's own OpenGL is Mesa rasterising in software: the window must count it as
+    # no graphics card and draw with our rasteriser at the window's size.
+    gl_test = "SurfaceWindowTest.OpenGlDrawnInSoftwareCountsAsSoftware"
+    checked = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+                              os.path.join(build, "tests", "unit_runtime_platform"),
+                              "--gtest_filter=" + gl_test], capture_output=True, text=True,
+                             env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    skipped = "[  SKIPPED ]" in checked.stdout
+    row("software OpenGL driver counts as software",
+        "not checked: no OpenGL driver under Xvfb" if skipped
+        else "Xvfb's OpenGL driver taken for software: %s" % (
+            "drawn by our rasteriser" if checked.returncode == 0 else "NOT, the test failed"),
+        "software", checked.returncode == 0 and not skipped,
+        "xvfb-run unit_runtime_platform --gtest_filter=" + gl_test)
 except (OSError, subprocess.CalledProcessError) as error:
     row("window figures", "not measured (%s)" % error, "", False, "xvfb-run")
 
@@ -462,7 +515,8 @@ frames_ = int(re.search(r"BufferFrames\s*=\s*(\d+)", device).group(1))
 row("audio buffer", "%d frames (%.1f ms)" % (frames_, frames_ * 1000.0 / 48000), "<= 1024",
     frames_ <= 1024, "SdlAudioDevice.h BufferFrames")
 
-print("load: " + subprocess.run(["uptime"], capture_output=True, text=True).stdout.strip())
+ended = subprocess.run(["uptime"], capture_output=True, text=True).stdout.strip()
+print("load at the start: " + started + "\nload at the end:   " + ended)
 print("%-48s %-4s %-9s %s" % ("figure", "ok", "aim", "value"))
 for figure, value, aim, ok, command in rows:
     print("%-48s %-4s %-9s %s" % (figure, ok, aim, value))

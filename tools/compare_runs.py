@@ -117,8 +117,21 @@ def first_difference(a, b):
     objects_a, objects_b = a.get("objects", []), b.get("objects", [])
     for x, y in zip(objects_a, objects_b):
         if x != y:
-            return f"object {x.get('path')}: {json.dumps(x)[:300]} / {json.dumps(y)[:300]}"
+            return f"object {x.get('path')}: {differing_field(x, y)}"
     return f"{len(objects_a)} objects / {len(objects_b)}"
+
+
+def differing_field(x, y, where=""):
+    """The first place where two dumped values differ, and the value on each side."""
+    if isinstance(x, dict) and isinstance(y, dict):
+        for key in list(x) + [key for key in y if key not in x]:
+            if x.get(key) != y.get(key):
+                return differing_field(x.get(key), y.get(key), f"{where}.{key}")
+    if isinstance(x, list) and isinstance(y, list) and len(x) == len(y):
+        for index, (u, v) in enumerate(zip(x, y)):
+            if u != v:
+                return differing_field(u, v, f"{where}[{index}]")
+    return f"{where.lstrip('.')}: {json.dumps(x)[:200]} / {json.dumps(y)[:200]}"
 
 
 def named(added):

@@ -26,7 +26,8 @@ public:
     WebLoop(const Options& options, const GameEntry& game)
         : _options(options),
           _session(_options, game),
-          _platform(_session.World().Runtime().events, FixedScreen(_options), !game.pausesItself) {
+          _platform(_session.World().Runtime().events, game.title, FixedScreen(_options),
+                    !game.pausesItself) {
         rt::World& world = _session.World();
         _session.Start(_platform);
         if (_options.headless) {

@@ -5,6 +5,14 @@
 // all step the same world, so every one of them runs the game's own frame, and a loop that
 // a browser calls once an animation frame is one call to Step.
 //
+// The runtime around it, one library per module, each using only those before it: core;
+// scene and reflect; contact, audio and render; ui; data; store and ads; overlay; platform
+// (the contract and the headless platform, with links/, sdl/ and web/ beside it); world.
+// A module's public headers are runtime/include/runtime/<module>/, the only ones a game
+// can include; the headers beside its sources in runtime/src/<module>/ are its own. The
+// runtime names no game: the application gives it the log's name, the save folder, the
+// window's title and the advert settings.
+//
 // What a world holds, and for how long (its parts live in World.cpp; the loader, the
 // contact phase and the animation step are the runtime's private headers):
 //   Services         what behaviours reach through Runtime(): the clock, the random source,

@@ -9,7 +9,7 @@
 namespace rt {
 namespace {
 
-SDL_Window* OpenCanvas() {
+SDL_Window* OpenCanvas(const std::string& title) {
     // As on the desktop: a tap is a touch only, and a click a mouse press only.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -19,7 +19,7 @@ SDL_Window* OpenCanvas() {
     // The page's style sizes the canvas; SDL follows it, at the device's pixel ratio.
     const Vec2 size = page::CanvasSize();
     SDL_Window* window =
-        SDL_CreateWindow("Stratoblast", 0, 0, static_cast<int>(size.x), static_cast<int>(size.y),
+        SDL_CreateWindow(title.c_str(), 0, 0, static_cast<int>(size.x), static_cast<int>(size.y),
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         const std::string reason = SDL_GetError();
@@ -38,9 +38,10 @@ Vec2 WindowSize(SDL_Window* window) {
 
 }  // namespace
 
-WebPlatform::WebPlatform(EventLog& events, std::optional<Vec2> fixedScreen, bool escapePauses)
+WebPlatform::WebPlatform(EventLog& events, const std::string& title,
+                         std::optional<Vec2> fixedScreen, bool escapePauses)
     : Platform(events),
-      _window(OpenCanvas()),
+      _window(OpenCanvas(title)),
       _translator(WindowSize(_window), escapePauses),
       _pads(std::make_unique<SdlGamepads>()),
       _fixedScreen(fixedScreen.has_value()) {

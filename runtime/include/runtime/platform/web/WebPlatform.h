@@ -30,9 +30,10 @@ class SdlGamepads;
 /// Everything that uses `Window()` (the render device) must be destroyed before this.
 class WebPlatform final : public Platform {
 public:
-    /// Opens the canvas as SDL's window. Throws std::runtime_error when SDL cannot.
-    /// `escapePauses` false: the game has a pause of its own, and Escape is only a key.
-    WebPlatform(EventLog& events, std::optional<Vec2> fixedScreen, bool escapePauses);
+    /// Opens the canvas as SDL's window, named `title`. Throws std::runtime_error when SDL
+    /// cannot. `escapePauses` false: the game has a pause of its own, and Escape is only a key.
+    WebPlatform(EventLog& events, const std::string& title, std::optional<Vec2> fixedScreen,
+                bool escapePauses);
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
     ~WebPlatform() override;
