@@ -68,14 +68,6 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return folder;
 }
 
-rt::WorldSettings ShippedGame() {
-    rt::WorldSettings settings;
-    settings.dataFolder = STRATOBLAST_SOURCE_DATA;
-    settings.registerGame = game::RegisterGame;
-    settings.registerHitTesters = game::RegisterGameHitTesters;
-    return settings;
-}
-
 /// The taps of the flow: the title's start, Hard, the select screen's start, then a tap
 /// every two seconds (the ending's).
 void Tap(rt::Input& input, long long frame) {
@@ -124,7 +116,7 @@ nlohmann::ordered_json PlayWholeGame(long long maxFrames) {
     std::vector<Frame> frames;
     bool ended = false;
     {
-        rt::World world(ShippedGame());
+        rt::World world(game::GameWorldSettings(STRATOBLAST_SOURCE_DATA));
         game::PlayerController::Switches& switches =
             game::PlayerController::SwitchesOf(world.Runtime());
         switches.autopilot = true;
@@ -212,7 +204,7 @@ nlohmann::ordered_json PlayWholeGame(long long maxFrames) {
 /// `decodeMusic` decodes each clip as the load asks for it. In ms.
 double ColdGameSceneLoad(bool decodeMusic) {
     const std::filesystem::path save = FreshFolder("cold");
-    rt::WorldSettings settings = ShippedGame();
+    rt::WorldSettings settings = game::GameWorldSettings(STRATOBLAST_SOURCE_DATA);
     const auto library = std::make_shared<rt::ClipLibrary>(
         std::filesystem::path(STRATOBLAST_SOURCE_DATA) / ".." / "assets" / "sounds");
     settings.clips = [library, decodeMusic](const std::string& name) {

@@ -24,4 +24,12 @@ void RegisterGameHitTesters(rt::HitTesterKinds& kinds) {
     kinds.Add<CustomPointerHitTester>("CustomPointerHitTester");
 }
 
+rt::WorldSettings GameWorldSettings(const std::filesystem::path& dataFolder) {
+    rt::WorldSettings settings;
+    settings.dataFolder = dataFolder;
+    settings.registerGame = RegisterGame;
+    settings.registerHitTesters = RegisterGameHitTesters;
+    return settings;
+}
+
 }  // namespace game

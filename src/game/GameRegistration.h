@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
+#include "runtime/world/World.h"
+
 namespace rt {
 class HitTesterKinds;
 class Registry;
@@ -11,5 +15,7 @@ namespace game {
 void RegisterGame(rt::Registry& registry);
 /// Registers the game's UI hit testers.
 void RegisterGameHitTesters(rt::HitTesterKinds& kinds);
+/// The settings of a world that plays the game from `dataFolder`, its sounds included.
+rt::WorldSettings GameWorldSettings(const std::filesystem::path& dataFolder);
 
 }  // namespace game

@@ -26,11 +26,8 @@ std::shared_ptr<const rt::AudioClip> Silence() {
 }
 
 rt::WorldSettings SettingsFor(bool shipped) {
-    rt::WorldSettings settings;
-    settings.dataFolder =
-        shipped ? STRATOBLAST_TEST_DIR "/../data" : STRATOBLAST_TEST_DIR "/unit/game/data";
-    settings.registerGame = game::RegisterGame;
-    settings.registerHitTesters = game::RegisterGameHitTesters;
+    rt::WorldSettings settings = game::GameWorldSettings(
+        shipped ? STRATOBLAST_TEST_DIR "/../data" : STRATOBLAST_TEST_DIR "/unit/game/data");
     settings.clips = [shipped](const std::string& name) -> std::shared_ptr<const rt::AudioClip> {
         // Music requests can be watched with clips named "Silent…"; no other clip exists.
         if (shipped || name.starts_with("Silent")) return Silence();

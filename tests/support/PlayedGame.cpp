@@ -38,19 +38,13 @@ std::filesystem::path FreshSaveFolder() {
            ("stratoblast-played-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
 }
 
-rt::WorldSettings ShippedGame() {
-    rt::WorldSettings settings;
-    settings.dataFolder = STRATOBLAST_SOURCE_DATA;
-    settings.registerGame = game::RegisterGame;
-    settings.registerHitTesters = game::RegisterGameHitTesters;
-    return settings;
-}
-
 }  // namespace
 
 struct PlayedGame::State {
     State(const std::string& scene, int stage)
-        : save(FreshSaveFolder()), world(ShippedGame()), renderer(keeper) {
+        : save(FreshSaveFolder()),
+          world(game::GameWorldSettings(STRATOBLAST_SOURCE_DATA)),
+          renderer(keeper) {
         rt::Services& services = world.Runtime();
         game::SelectManager::SetSelectedStage(services, stage);
         game::PlayerController::Switches& switches = game::PlayerController::SwitchesOf(services);
