@@ -1,6 +1,7 @@
 #include "runtime/audio/ClipLibrary.h"
 
 #include <algorithm>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -104,6 +105,9 @@ std::shared_ptr<const AudioClip> ClipLibrary::LoadMusic(const std::filesystem::p
                                     clip->MarkReady(clip->Frames());
                                     return;
                                 }
+                                // The samples' room is made here, on the frame thread,
+                                // where running out of memory ends the run cleanly.
+                                clip->Storage();
                                 _decoder.Post([this, music, clip] { Decode(*music, *clip); });
                             });
 }
@@ -113,6 +117,10 @@ void ClipLibrary::Decode(Music& music, AudioClip& clip) {
         DecodeOggInto(BytesOf(music.bytes), music.format, clip, _stopping);
     } catch (const std::runtime_error& e) {
         LogWarning(music.path.string() + ": " + e.what() + "; the rest of it is silent");
+    } catch (const std::bad_alloc&) {
+        // Nothing may leave the decoding thread; the frame thread meets the shortage too
+        // and ends the run with its one line.
+        LogWarning(music.path.string() + ": out of memory; the rest of it is silent");
     }
     // Whatever became of it, the clip is done: what was not decoded is silence.
     clip.MarkReady(clip.Frames());

@@ -1,5 +1,7 @@
 #include "runtime/core/BackgroundWorker.h"
 
+#include <system_error>
+
 namespace rt {
 namespace {
 
@@ -12,7 +14,12 @@ constexpr bool Threads = true;
 }  // namespace
 
 BackgroundWorker::BackgroundWorker(Mode mode) {
-    if (mode == Mode::Thread && Threads) _thread = std::thread(&BackgroundWorker::Serve, this);
+    if (mode != Mode::Thread || !Threads) return;
+    try {
+        _thread = std::thread(&BackgroundWorker::Serve, this);
+    } catch (const std::system_error&) {
+        // No thread to be had (out of memory or of threads): the jobs run inline instead.
+    }
 }
 
 bool BackgroundWorker::HasThreads() {

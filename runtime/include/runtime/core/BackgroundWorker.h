@@ -11,7 +11,8 @@ namespace rt {
 /// A thread of its own that runs jobs one after another in the order they were posted, so
 /// that slow work (decoding music, committing records, reading data ahead) leaves the frame
 /// thread. A build without threads (the web page) has none: there every job runs inside
-/// Post, as it does for a worker made `Inline`. A job must not throw.
+/// Post, as it does for a worker made `Inline` or one that could not start its thread. A job
+/// must not throw.
 class BackgroundWorker final {
 public:
     enum class Mode { Thread, Inline };
