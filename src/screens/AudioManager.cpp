@@ -93,7 +93,7 @@ void AudioManager::Prepare(std::initializer_list<int> musicNos) const {
     // A clip two pieces share stays if either is wanted.
     for (const std::vector<rt::ClipRef>* list : {&_introAudioClips, &_loopAudioClips}) {
         for (const rt::ClipRef& piece : *list) {
-            if (std::ranges::find(wanted, piece.clip.get()) == wanted.end()) {
+            if (std::find(wanted.begin(), wanted.end(), piece.clip.get()) == wanted.end()) {
                 mixer->Release(piece.clip);
             }
         }

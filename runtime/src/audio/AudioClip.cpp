@@ -90,7 +90,8 @@ std::span<const std::int16_t> AudioClip::Pcm() const {
 std::span<std::int16_t> AudioClip::Storage() {
     if (!_later) return _samples;
     if (!_later->room) {
-        _later->room = std::make_unique_for_overwrite<std::int16_t[]>(_frames * _channels);
+        // Left uninitialised (the web's library has no make_unique_for_overwrite).
+        _later->room.reset(new std::int16_t[_frames * _channels]);
         _pcm = _later->room.get();
     }
     return {_later->room.get(), _frames * _channels};

@@ -73,9 +73,8 @@ void Mixer::Release(const std::shared_ptr<const AudioClip>& clip) {
 }
 
 void Mixer::Withdraw(const AudioClip* clip) {
-    std::erase_if(_releases, [clip](const PendingRelease& request) {
-        return request.clip.get() == clip;
-    });
+    std::erase_if(_releases,
+                  [clip](const PendingRelease& request) { return request.clip.get() == clip; });
 }
 
 void Mixer::Push(const Command& command) {
@@ -90,9 +89,9 @@ void Mixer::ReleaseDue() {
     if (_releases.empty()) return;
     const std::uint64_t applied = _applied.load(std::memory_order_acquire);
     std::erase_if(_releases, [this, applied](PendingRelease& request) {
-        const bool given = std::ranges::any_of(_keyedClips, [&request](const auto& keyed) {
-            return keyed.second == request.clip.get();
-        });
+        const bool given = std::any_of(
+            _keyedClips.begin(), _keyedClips.end(),
+            [&request](const auto& keyed) { return keyed.second == request.clip.get(); });
         if (given) {
             request.after = PendingRelease::WhileGiven;
             return false;
