@@ -19,8 +19,8 @@
 //
 // Such a clip can let its samples go once no voice can read them (`Release`). The frame-loop
 // side knows what it last told each keyed voice to play, and the output counts the commands
-// it has applied: a clip no keyed voice was last given, once every command given before the
-// request has been applied, is read by no voice, and its samples go on the frame loop.
+// it has applied: once no keyed voice was last given the clip and the output has applied
+// every command given by then, no voice reads it, and its samples go on the frame loop.
 
 #include <array>
 #include <atomic>
