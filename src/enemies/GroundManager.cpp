@@ -20,8 +20,7 @@ void GroundManager::VisitFields(rt::FieldVisitor& v) {
 void GroundManager::Init() {
     // The stage's two pieces, the boss's too: decoded while the stage plays up to it.
     if (AudioManager* audio = AudioManager::Instance(Runtime())) {
-        audio->Prepare(_musicNo);
-        audio->Prepare(_bossMusicNo);
+        audio->Prepare({_musicNo, _bossMusicNo});
     }
 }
 

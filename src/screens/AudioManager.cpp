@@ -1,5 +1,6 @@
 #include "screens/AudioManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "runtime/audio/AudioClip.h"
@@ -71,11 +72,32 @@ void AudioManager::Play(int musicNo) {
     Runtime().events.Add({{"type", "music"}, {"op", "play"}, {"no", musicNo}});
 }
 
-void AudioManager::Prepare(int musicNo) const {
-    const auto index = static_cast<std::size_t>(musicNo);
-    if (musicNo < 0) return;
-    if (index < _introAudioClips.size()) rt::AudioClip::Prepare(_introAudioClips[index].clip);
-    if (index < _loopAudioClips.size()) rt::AudioClip::Prepare(_loopAudioClips[index].clip);
+void AudioManager::Prepare(std::initializer_list<int> musicNos) const {
+    rt::Mixer* mixer = Runtime().mixer;
+    std::vector<const rt::AudioClip*> wanted;
+    for (const int musicNo : musicNos) {
+        const auto index = static_cast<std::size_t>(musicNo);
+        if (musicNo < 0) continue;
+        for (const std::vector<rt::ClipRef>* list : {&_introAudioClips, &_loopAudioClips}) {
+            if (index >= list->size()) continue;
+            const std::shared_ptr<const rt::AudioClip>& clip = (*list)[index].clip;
+            if (mixer != nullptr) {
+                mixer->Prepare(clip);
+            } else {
+                rt::AudioClip::Prepare(clip);
+            }
+            wanted.push_back(clip.get());
+        }
+    }
+    if (mixer == nullptr) return;
+    // A clip two pieces share stays if either is wanted.
+    for (const std::vector<rt::ClipRef>* list : {&_introAudioClips, &_loopAudioClips}) {
+        for (const rt::ClipRef& piece : *list) {
+            if (std::find(wanted.begin(), wanted.end(), piece.clip.get()) == wanted.end()) {
+                mixer->Release(piece.clip);
+            }
+        }
+    }
 }
 
 void AudioManager::FadeOut(float fadeSpeed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,10 +52,12 @@ public:
     /// music is stopped, so a request during a fade-out is lost, and ignored for a number
     /// with no loop clip.
     void Play(int musicNo);
-    /// Asks for the samples of music `musicNo` without playing it, so that the piece a
+    /// Asks for the samples of the pieces `musicNos` without playing them, so that what a
     /// screen or stage is about to play is decoded by the time it starts (music is decoded
-    /// only once asked for); ignored for a number the lists do not reach.
-    void Prepare(int musicNo) const;
+    /// only once asked for), and lets the samples of this scene's other pieces go once
+    /// nothing plays them, so that a game holds the music of the stage it is on rather than
+    /// of every stage before it. Numbers the lists do not reach are ignored.
+    void Prepare(std::initializer_list<int> musicNos) const;
     /// Starts fading the music out over five seconds of clock time; ignored unless music plays.
     void FadeOut() { FadeOut(FadeOutSpeed); }
     /// The same at `fadeSpeed` volume per second: a screen that fades out at that speed

@@ -19,7 +19,7 @@ std::vector<std::string> EndingManager::ObjectProblems(const EndingManager& mana
 }
 
 void EndingManager::Init() {
-    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Prepare(EndingMusic);
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Prepare({EndingMusic});
 }
 
 void EndingManager::Begin() {

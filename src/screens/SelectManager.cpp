@@ -36,7 +36,7 @@ std::span<const char* const> EnumNames(SelectManager::Difficulty) {
 }
 
 void SelectManager::Init() {
-    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Prepare(SelectMusic);
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Prepare({SelectMusic});
     // Read as the screen loads: a key or a scripted press in its first frame comes before
     // Begin, and choosing a stage needs the records. A world that only checks the data
     // loads the screen without a store.

@@ -11,7 +11,7 @@ namespace game {
 void TitleManager::Init() {
     BannerAdManager::Instance(Runtime()).Initialize();
     VideoAdsManager::Instance(Runtime());
-    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Prepare(TitleMusic);
+    if (AudioManager* audio = AudioManager::Instance(Runtime())) audio->Prepare({TitleMusic});
 }
 
 void TitleManager::Begin() {

@@ -37,6 +37,7 @@ AudioClip::AudioClip(std::span<const float> stereo)
 
 AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels)
     : _samples(std::move(samples)),
+      _pcm(_samples.data()),
       _channels(static_cast<std::size_t>(channels)),
       _frames(_samples.size() / _channels) {}
 
@@ -59,6 +60,19 @@ void AudioClip::Prepare(const std::shared_ptr<const AudioClip>& clip) {
     clip->_later->deliver(std::const_pointer_cast<AudioClip>(clip));
 }
 
+bool AudioClip::Release(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip || !clip->_later || !clip->_later->asked.load()) return true;
+    if (!clip->_later->finished.load(std::memory_order_acquire)) return false;
+    // As in Prepare: only the delivery of a clip made `Later` is written.
+    const std::shared_ptr<AudioClip> own = std::const_pointer_cast<AudioClip>(clip);
+    own->_later->ready.store(0, std::memory_order_release);
+    own->_later->finished.store(false);
+    own->_later->room.reset();
+    own->_pcm = nullptr;
+    own->_later->asked.store(false);
+    return true;
+}
+
 void AudioClip::AwaitFrames(std::size_t frames) const {
     if (!_later) return;
     frames = std::min(frames, _frames);
@@ -70,12 +84,17 @@ void AudioClip::AwaitFrames(std::size_t frames) const {
 std::span<const std::int16_t> AudioClip::Pcm() const {
     const std::size_t ready = ReadyFrames();
     if (ready == 0) return {};
-    return {_samples.data(), ready * _channels};
+    return {_pcm, ready * _channels};
 }
 
 std::span<std::int16_t> AudioClip::Storage() {
-    if (_samples.empty()) _samples.resize(_frames * _channels);
-    return _samples;
+    if (!_later) return _samples;
+    if (!_later->room) {
+        // Left uninitialised (the web's library has no make_unique_for_overwrite).
+        _later->room.reset(new std::int16_t[_frames * _channels]);
+        _pcm = _later->room.get();
+    }
+    return {_later->room.get(), _frames * _channels};
 }
 
 void AudioClip::MarkReady(std::size_t frames) {
@@ -83,6 +102,14 @@ void AudioClip::MarkReady(std::size_t frames) {
     Storage();
     _later->ready.store(std::min(frames, _frames), std::memory_order_release);
     _later->ready.notify_all();
+}
+
+void AudioClip::Finish() {
+    const std::span<std::int16_t> room = Storage();
+    std::fill(room.begin() + static_cast<std::ptrdiff_t>(ReadyFrames() * _channels), room.end(),
+              std::int16_t{0});
+    MarkReady(_frames);
+    if (_later) _later->finished.store(true, std::memory_order_release);
 }
 
 void AudioClip::CheckFormat(int channels, int sampleRate) {

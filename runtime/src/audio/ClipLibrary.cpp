@@ -43,7 +43,8 @@ std::span<const unsigned char> BytesOf(const std::string& file) {
 
 }  // namespace
 
-/// A piece of music, its file kept until it is decoded.
+/// A piece of music with its file, kept so that a piece whose samples were let go is
+/// decoded again when it plays again.
 struct ClipLibrary::Music {
     std::filesystem::path path;
     std::string bytes;
@@ -102,7 +103,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::LoadMusic(const std::filesystem::p
     return AudioClip::Later(music->format.ClipFrames(), music->format.channels,
                             [this, alive, music](std::shared_ptr<AudioClip> clip) {
                                 if (alive.expired()) {
-                                    clip->MarkReady(clip->Frames());
+                                    clip->Finish();
                                     return;
                                 }
                                 // The samples' room is made here, on the frame thread,
@@ -123,9 +124,8 @@ void ClipLibrary::Decode(Music& music, AudioClip& clip) {
         LogWarning(music.path.string() + ": out of memory; the rest of it is silent");
     }
     // Whatever became of it, the clip is done: what was not decoded is silence.
-    clip.MarkReady(clip.Frames());
+    clip.Finish();
     music.decoded = true;
-    music.bytes = std::string();
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::LoadDecoded(const std::string& name) {

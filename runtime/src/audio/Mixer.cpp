@@ -22,10 +22,13 @@ void Mixer::Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip,
         return;
     }
     Retain(clip);
+    Withdraw(clip.get());
+    _keyedClips[voice] = clip.get();
     Push({Op::Start, voice, clip.get(), startFrame, volume, loop, group});
 }
 
 void Mixer::Stop(VoiceId voice) {
+    _keyedClips.erase(voice);
     Push({.op = Op::Stop, .voice = voice});
 }
 
@@ -41,6 +44,7 @@ void Mixer::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volu
                         MixGroup group) {
     if (!clip) return;
     Retain(clip);
+    _oneShotClips.insert(clip.get());
     Push({.op = Op::OneShot, .voice = owner, .clip = clip.get(), .volume = volume, .group = group});
 }
 
@@ -56,9 +60,46 @@ std::int64_t Mixer::ToFrame(double seconds) {
     return std::llround(seconds * SampleRate);
 }
 
+void Mixer::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    Withdraw(clip.get());
+    AudioClip::Prepare(clip);
+}
+
+void Mixer::Release(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip || _oneShotClips.contains(clip.get())) return;
+    Withdraw(clip.get());
+    _releases.push_back({.clip = clip});
+    ReleaseDue();
+}
+
+void Mixer::Withdraw(const AudioClip* clip) {
+    std::erase_if(_releases,
+                  [clip](const PendingRelease& request) { return request.clip.get() == clip; });
+}
+
 void Mixer::Push(const Command& command) {
-    const std::lock_guard lock(_queueMutex);
-    _queue.push_back(command);
+    {
+        const std::lock_guard lock(_queueMutex);
+        _queue.push_back(command);
+    }
+    ++_given;
+}
+
+void Mixer::ReleaseDue() {
+    if (_releases.empty()) return;
+    const std::uint64_t applied = _applied.load(std::memory_order_acquire);
+    std::erase_if(_releases, [this, applied](PendingRelease& request) {
+        const bool given = std::any_of(
+            _keyedClips.begin(), _keyedClips.end(),
+            [&request](const auto& keyed) { return keyed.second == request.clip.get(); });
+        if (given) {
+            request.after = PendingRelease::WhileGiven;
+            return false;
+        }
+        // Every command given so far, the one that took the clip from its voice among them.
+        if (request.after == PendingRelease::WhileGiven) request.after = _given;
+        return applied >= request.after && AudioClip::Release(request.clip);
+    });
 }
 
 void Mixer::Retain(const std::shared_ptr<const AudioClip>& clip) {
@@ -93,6 +134,8 @@ void Mixer::Advance(float* out, std::size_t frames, Undecoded undecoded) {
         _queue.swap(_work);
     }
     for (const Command& command : _work) Apply(command, now);
+    _applied.store(_applied.load(std::memory_order_relaxed) + _work.size(),
+                   std::memory_order_release);
     _work.clear();
     for (Voice& voice : _voices) {
         if (voice.active) {

@@ -212,8 +212,9 @@ void DecodeOggInto(std::span<const unsigned char> bytes, const OggFormat& format
         AudioClip::FromPcm16(std::move(samples), format.channels, format.sampleRate);
     const std::span<const std::int16_t> from = resampled.Pcm();
     const std::span<std::int16_t> to = clip.Storage();
-    std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
-    clip.MarkReady(clip.Frames());
+    const std::size_t copied = std::min(from.size(), to.size());
+    std::copy_n(from.begin(), copied, to.begin());
+    clip.MarkReady(copied / static_cast<std::size_t>(format.channels));
 }
 
 }  // namespace rt

@@ -202,6 +202,7 @@ World::StepResult World::Step(double dt, FrameTimes* times) {
     // Sound and adverts run on real time: a frozen game clock stops neither.
     const float unscaled = p.services.clock.UnscaledDeltaTime();
     if (p.audio != nullptr) p.audio->Advance(unscaled);
+    p.mixer.ReleaseDue();
     p.ads.banner->Update(unscaled);
     p.ads.video->Update(unscaled);
     input.EndFrame();

@@ -176,26 +176,60 @@ TEST_F(AudioManagerTest, EffectsInOneFrameBothPlayInFull) {
     EXPECT_EQ(out[1440], 0.0f);
 }
 
-TEST_F(AudioManagerTest, PrepareAsksForOnePiecesSamplesWithoutPlayingIt) {
+TEST_F(AudioManagerTest, PrepareAsksForThePiecesSamplesAndLetsTheOthersGoOnceUnheard) {
     // Clips whose samples come once asked for, as the clip library's music does.
     std::vector<std::string> asked;
     const auto later = [&asked](const char* name) {
         return rt::ClipRef{name, rt::AudioClip::Later(480, 1, [&asked, name](auto clip) {
                                asked.push_back(name);
-                               clip->MarkReady(clip->Frames());
+                               clip->Finish();
                            })};
     };
     ClipFieldWriter(*manager, {{"_introAudioClips", {later("intro0"), {}}},
                                {"_loopAudioClips", {later("loop0"), later("loop1")}}});
-    manager->Prepare(1);
-    EXPECT_EQ(asked, (std::vector<std::string>{"loop1"}));
-    manager->Prepare(0);
-    manager->Prepare(0);
-    manager->Prepare(2);
-    manager->Prepare(-1);
-    EXPECT_EQ(asked, (std::vector<std::string>{"loop1", "intro0", "loop0"}));
+    auto askedSince = [&asked, from = std::size_t{0}]() mutable {
+        std::vector<std::string> since(asked.begin() + static_cast<std::ptrdiff_t>(from),
+                                       asked.end());
+        from = asked.size();
+        return since;
+    };
+
+    manager->Prepare({1});
+    EXPECT_EQ(askedSince(), (std::vector<std::string>{"loop1"}));
+    manager->Prepare({0, 2, -1});
+    manager->Prepare({0});
+    EXPECT_EQ(askedSince(), (std::vector<std::string>{"intro0", "loop0"}));
     EXPECT_EQ(Status(), "Stop");
     EXPECT_TRUE(services.events.TakeAll().empty());
+
+    // Music 1 was let go, so asking again decodes it again; music 0 was kept.
+    manager->Prepare({1, 0});
+    EXPECT_EQ(askedSince(), (std::vector<std::string>{"loop1"}));
+
+    // A piece playing keeps its samples, faded out or not, until its voice moves on to
+    // another and the output has heard of it.
+    const auto letGoOfOne = [this] {
+        manager->Prepare({0});
+        mixer.ReleaseDue();
+        Mix(480);
+        mixer.ReleaseDue();
+    };
+    manager->Play(1);
+    manager->FadeOut();
+    while (Status() == "FadeOut") Frame(0.1);
+    letGoOfOne();
+    manager->Prepare({1});
+    EXPECT_TRUE(askedSince().empty()) << "music 1 is still on the loop source";
+    // Music 0, which that let go, is asked for again as it starts.
+    manager->Play(0);
+    EXPECT_EQ(askedSince(), (std::vector<std::string>{"intro0", "loop0"}));
+    manager->Prepare({0});
+    mixer.ReleaseDue();
+    manager->Prepare({1});
+    EXPECT_TRUE(askedSince().empty()) << "the output has not heard that music 0 replaced it";
+    letGoOfOne();
+    manager->Prepare({1});
+    EXPECT_EQ(askedSince(), (std::vector<std::string>{"loop1"}));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace rt {
 /// A clip can also be made before its samples (`Later`): its length and channels are known
 /// at once, and its samples come from a decoder, on another thread, once something is about
 /// to play it (`Prepare`). They arrive from the first frame on, block by block; the mixer
-/// plays those not yet there as silence, or waits for them when it records.
+/// plays those not yet there as silence, or waits for them when it records. Once nothing
+/// plays it, such a clip can let its samples go (`Release`) and be asked for them again.
 class AudioClip final {
 public:
     /// The rate of every clip and of the mixer's output, in frames per second.
@@ -38,8 +39,7 @@ public:
     };
 
     /// Fills a clip made `Later`, on any thread: through `Storage`, then `MarkReady` as the
-    /// samples come, ending with `MarkReady(Frames())` whatever happens (silence where it
-    /// has no samples to give).
+    /// samples come, ending with `Finish` whatever happens.
     using Deliverer = std::function<void(std::shared_ptr<AudioClip> clip)>;
 
     AudioClip() = default;
@@ -57,6 +57,10 @@ public:
     /// Asks for the samples of a clip made `Later`, the first time only; any other clip has
     /// them already. For the thread that plays clips.
     static void Prepare(const std::shared_ptr<const AudioClip>& clip);
+    /// Lets the samples of a clip made `Later` go once they have all come, so that the next
+    /// `Prepare` asks for them again; any other clip keeps its own. For the thread that plays
+    /// clips, once no voice can read it. Returns false while its samples are still coming.
+    static bool Release(const std::shared_ptr<const AudioClip>& clip);
 
     /// Throws std::runtime_error saying why, unless `channels` is 1 or 2 and `sampleRate`
     /// lies from `MinSourceRate` to `MaxSourceRate`. Decoders ask before decoding.
@@ -90,15 +94,19 @@ public:
     std::span<const std::int16_t> Pcm() const;
     /// Frame `i`, which must be below `ReadyFrames()`.
     StereoFrame Frame(std::size_t i) const {
-        const float left = _samples[i * _channels] * SampleScale;
-        return {left, _channels == 2 ? _samples[i * 2 + 1] * SampleScale : left};
+        const float left = _pcm[i * _channels] * SampleScale;
+        return {left, _channels == 2 ? _pcm[i * 2 + 1] * SampleScale : left};
     }
 
-    /// For a deliverer: room for every sample of the clip, made on the first call.
+    /// For a deliverer: room for every sample of the clip, made on the first call and left
+    /// as it comes from the allocator (a piece of music is megabytes, which the frame that
+    /// asks for it should not spend clearing).
     std::span<std::int16_t> Storage();
-    /// For a deliverer: the first `frames` frames hold their samples now (silence where
-    /// nothing was written to `Storage`).
+    /// For a deliverer: the first `frames` frames hold their samples now, as written to
+    /// `Storage`.
     void MarkReady(std::size_t frames);
+    /// For a deliverer: the samples are done; the frames not marked ready are silence.
+    void Finish();
 
 private:
     /// The state of a clip made `Later`.
@@ -106,11 +114,14 @@ private:
         Deliverer deliver;
         std::atomic<bool> asked = false;
         std::atomic<std::size_t> ready = 0;
+        std::atomic<bool> finished = false;  // the deliverer is done with the clip
+        std::unique_ptr<std::int16_t[]> room;
     };
 
     AudioClip(std::vector<std::int16_t> samples, int channels);
 
-    std::vector<std::int16_t> _samples;
+    std::vector<std::int16_t> _samples;  // a clip made with its samples
+    const std::int16_t* _pcm = nullptr;  // its samples, or its delivery's room
     std::size_t _channels = 1;
     std::size_t _frames = 0;
     std::unique_ptr<Delivery> _later;

@@ -17,7 +17,8 @@ namespace rt {
 /// of the library, so every source naming the same clip shares one copy. Sound effects (WAV)
 /// are decoded when loaded. Music (Ogg Vorbis) is checked when loaded and decoded only once
 /// something plays it, on the library's own thread, so a scene that lists music it never
-/// plays never pays for decoding it, and the frame that starts a piece does not either.
+/// plays never pays for decoding it, and the frame that starts a piece does not either. A
+/// piece whose samples were let go (`Mixer::Release`) is decoded again if it plays again.
 /// Loads may come from any thread.
 class ClipLibrary final {
 public:

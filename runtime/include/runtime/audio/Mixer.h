@@ -16,6 +16,11 @@
 // is started; its voice moves on through it all the same. A sound card's Mix plays the
 // frames not decoded yet as silence (decoding runs far ahead of playing, so it hears none);
 // a recording's Record waits for them, so what it writes never depends on the decoder's pace.
+//
+// Such a clip can let its samples go once no voice can read them (`Release`). The frame-loop
+// side knows what it last told each keyed voice to play, and the output counts the commands
+// it has applied: a clip no keyed voice was last given, once every command given before the
+// request has been applied, is read by no voice, and its samples go on the frame loop.
 
 #include <array>
 #include <atomic>
@@ -23,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -78,6 +84,18 @@ public:
     void SetGroupVolume(MixGroup group, float volume);
     /// Silences every one-shot played with `owner`.
     void StopOneShots(VoiceId owner);
+    /// Asks for the samples of `clip` ahead of its start (`AudioClip::Prepare`), withdrawing
+    /// any request to let them go.
+    void Prepare(const std::shared_ptr<const AudioClip>& clip);
+    /// Lets the samples of `clip` go (`AudioClip::Release`: a piece of music is decoded again
+    /// if it plays again) once no voice can read them and its decoding has ended: a keyed
+    /// voice playing it keeps it until it is given another clip or stopped. A start or a
+    /// `Prepare` of the clip before then withdraws the request; a clip ever played as a
+    /// one-shot keeps its samples.
+    void Release(const std::shared_ptr<const AudioClip>& clip);
+    /// Lets go of the samples whose `Release` has come due; the frame loop calls it once a
+    /// frame.
+    void ReleaseDue();
 
     /// Frames mixed so far: the audio clock.
     std::int64_t ClockFrames() const { return _mixedFrames.load(std::memory_order_acquire); }
@@ -122,8 +140,17 @@ private:
         std::uint64_t order = 0;  // when it started, to find the oldest one-shot
     };
 
+    /// A request of `Release`: due once the output has applied `after` commands, counted
+    /// from when no keyed voice was given the clip any more.
+    struct PendingRelease {
+        static constexpr std::uint64_t WhileGiven = ~std::uint64_t{0};
+        std::shared_ptr<const AudioClip> clip;
+        std::uint64_t after = WhileGiven;
+    };
+
     void Push(const Command& command);
     void Retain(const std::shared_ptr<const AudioClip>& clip);
+    void Withdraw(const AudioClip* clip);
     void Apply(const Command& command, std::int64_t now);
     Voice* FindKeyed(VoiceId id);
     Voice* FreeVoice();
@@ -140,6 +167,10 @@ private:
     // Frame-loop side.
     VoiceId _nextVoice = 1;
     std::unordered_set<std::shared_ptr<const AudioClip>> _retained;
+    std::unordered_map<VoiceId, const AudioClip*> _keyedClips;  // what each was last given
+    std::unordered_set<const AudioClip*> _oneShotClips;
+    std::vector<PendingRelease> _releases;
+    std::uint64_t _given = 0;  // commands pushed
 
     std::mutex _queueMutex;
     std::vector<Command> _queue;  // guarded by _queueMutex
@@ -151,6 +182,7 @@ private:
     PeakLimiter _limiter;
     std::uint64_t _startOrder = 0;
     std::atomic<std::int64_t> _mixedFrames{0};
+    std::atomic<std::uint64_t> _applied{0};  // commands applied
 };
 
 }  // namespace rt

@@ -45,8 +45,10 @@ TEST(AudioClip, AClipMadeLaterKnowsItsLengthAndIsAskedForItsSamplesOnce) {
     ASSERT_EQ(clip.Pcm().size(), 100u);
     EXPECT_EQ(clip.Frame(99).left, test::RampValue(99));
     // Done before every sample came: the rest is silence.
-    late.held->MarkReady(clip.Frames());
+    late.held->Finish();
     EXPECT_EQ(clip.ReadyFrames(), 4800u);
+    EXPECT_EQ(clip.Frame(99).left, test::RampValue(99));
+    EXPECT_EQ(clip.Frame(100).left, 0.0f);
     EXPECT_EQ(clip.Frame(4799).left, 0.0f);
 }
 

@@ -218,6 +218,47 @@ TEST(Mixer, RecordingWaitsForTheDecoderAndHearsEverySample) {
     for (std::size_t k = 0; k < Frames; ++k) ASSERT_FLOAT_EQ(out[2 * k], RampValue(k)) << k;
 }
 
+TEST(Mixer, ReleasedSamplesGoOnlyOnceNoVoiceCanReadThemAndComeBackWhenPlayedAgain) {
+    test::LateRamp late(100);
+    Mixer mixer;
+    const VoiceId voice = mixer.NewVoice();
+    mixer.Start(voice, late.clip, 0, 1.0f, true);
+    late.Deliver(50);
+    const auto released = [&] {
+        mixer.ReleaseDue();
+        return late.clip->ReadyFrames() == 0;
+    };
+
+    mixer.Release(late.clip);
+    MixLeft(mixer, 10);
+    EXPECT_FALSE(released()) << "its voice plays it";
+    mixer.Start(voice, RampClip(10), 0, 1.0f, true);
+    EXPECT_FALSE(released()) << "the output has not applied the voice's new clip";
+    MixLeft(mixer, 10);
+    EXPECT_FALSE(released()) << "its samples are still coming";
+    late.held->Finish();
+    EXPECT_TRUE(released());
+
+    // Played again, it is asked for its samples again, and then a start withdraws a request.
+    mixer.Release(late.clip);
+    mixer.Start(voice, late.clip, 0, 1.0f, true);
+    EXPECT_EQ(late.asked, 2);
+    late.Deliver(100);
+    late.held->Finish();
+    mixer.Stop(voice);
+    MixLeft(mixer, 10);
+    EXPECT_FALSE(released()) << "started after the request";
+
+    // Nor do a one-shot's samples go: when it ends is the output's to know.
+    test::LateRamp shot(100);
+    mixer.PlayOneShot(shot.clip, 1.0f);
+    shot.held->Finish();
+    MixLeft(mixer, 10);
+    mixer.Release(shot.clip);
+    mixer.ReleaseDue();
+    EXPECT_EQ(shot.clip->ReadyFrames(), 100u);
+}
+
 TEST(Mixer, CommandsFromTheFrameThreadMeetAMixingThread) {
     // Run under the thread sanitizer to see races; here it checks that every one-shot sent
     // while another thread mixes is heard exactly once.
