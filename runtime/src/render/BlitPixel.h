@@ -115,12 +115,4 @@ inline Pixel PremultiplyFill(unsigned r, unsigned g, unsigned b, unsigned a) {
     return Argb(a, r * a / 255, g * a / 255, b * a / 255);
 }
 
-/// SDL's blended fill: dst = (255 - a) * dst / 255 + colour, alpha too.
-inline Pixel BlendFill(Pixel dst, Pixel colour) {
-    const unsigned keep = 255 - AlphaOf(colour);
-    return Argb(
-        keep * AlphaOf(dst) / 255 + AlphaOf(colour), keep * RedOf(dst) / 255 + RedOf(colour),
-        keep * GreenOf(dst) / 255 + GreenOf(colour), keep * BlueOf(dst) / 255 + BlueOf(colour));
-}
-
 }  // namespace rt::blit

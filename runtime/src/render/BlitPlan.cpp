@@ -277,7 +277,7 @@ void BlitPlan::Cull() {
     for (std::size_t i = _planned.size(); i-- > 0;) {
         const Draw& draw = _planned[i];
         if (draw.area.Empty()) continue;
-        if (const auto* rect = std::get_if<RectDraw>(&draw.what); rect && rect->block->runs.empty())
+        if (const auto* rect = std::get_if<RectDraw>(&draw.what); rect && rect->block->empty)
             continue;
         if (const auto* fill = std::get_if<FillDraw>(&draw.what);
             fill && AlphaOf(fill->colour) == 0)

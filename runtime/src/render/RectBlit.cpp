@@ -66,6 +66,8 @@ inline void BlendSpan(Pixel* out, int count, const TexelOf& texelOf) {
 template <Blend How>
 void DrawRows(const RectDraw& d, const Area& area, const Frame& frame, int rowBegin, int rowEnd) {
     const Block& block = *d.block;
+    const Shape& shape = *block.shape;
+    const bool translucent = block.translucent;
     const int y0 = std::max(area.y0, rowBegin), y1 = std::min(area.y1, rowEnd);
     // Pixels of the rectangle, counted from its left edge, that the area shows.
     const int shownBegin = area.x0 - d.x, shownEnd = area.x1 - d.x;
@@ -75,9 +77,8 @@ void DrawRows(const RectDraw& d, const Area& area, const Frame& frame, int rowBe
         const int texelRow = TexelAt(d.stepY, d.flipY ? d.h - 1 - j : j);
         const Pixel* texels = block.Row(texelRow);
         Pixel* row = frame.Row(y);
-        const Run* run = &block.runs[block.rowRuns[static_cast<std::size_t>(texelRow)]];
-        const Run* runsEnd = &block.runs[0] + block.rowRuns[static_cast<std::size_t>(texelRow) + 1];
-        for (; run != runsEnd; ++run) {
+        const Run* runsEnd = shape.RowEnd(texelRow);
+        for (const Run* run = shape.RowBegin(texelRow); run != runsEnd; ++run) {
             // The run's texels cover scaled pixels [k0, k1); mirrored, they land reversed.
             const int k0 = FirstPixelAt(d.stepX, run->begin, d.w);
             const int k1 = FirstPixelAt(d.stepX, run->end, d.w);
@@ -91,7 +92,7 @@ void DrawRows(const RectDraw& d, const Area& area, const Frame& frame, int rowBe
                 const int i = i0 + n;
                 return texels[TexelAt(d.stepX, d.flipX ? d.w - 1 - i : i)];
             };
-            if (run->kind == Run::Kind::Partial) {
+            if (run->kind == Run::Kind::Partial || translucent) {
                 BlendSpan<How>(out, count, texelOf);
             } else if (oneToOne) {
                 std::memcpy(out, texels + i0, static_cast<std::size_t>(count) * sizeof(Pixel));
@@ -129,7 +130,9 @@ void DrawFillRows(const FillDraw& draw, const Area& area, const Frame& frame, in
             std::fill(out + area.x0, out + area.x1, draw.colour);
             continue;
         }
-        for (int x = area.x0; x < area.x1; ++x) out[x] = BlendFill(out[x], draw.colour);
+        // SDL's blended fill is its generated blend of the premultiplied colour.
+        BlendSpan<Blend::Premultiplied>(out + area.x0, area.x1 - area.x0,
+                                        [&draw](int) { return draw.colour; });
     }
 }
 

@@ -41,8 +41,8 @@ void WindowRasteriser::Draw(const SpriteBatch& batch, Vec2 target, Color clear,
     ++state.frame;
     state.plan.Build(batch, target, frame.width, frame.height, state.textures, state.frame);
     // Blocks that neither this frame nor the last one read go (a fading sprite's tint makes
-    // a new block every frame).
-    state.textures.ForgetBlocksBefore(state.frame - 1);
+    // a new block every frame); their shapes stay longer.
+    state.textures.ForgetBefore(state.frame - 1);
 
     const blit::Frame out{frame.pixels, frame.width, frame.height, frame.stride};
     const blit::Pixel background =

@@ -144,6 +144,31 @@ TEST_F(WindowRasteriserTest, UprightCopiesAndFillsMatchSdl) {
     ExpectSamePictures(art, batches, {200, 300}, 1000, 1500);
 }
 
+// Sprites that stay put while their tint changes every frame (a fade, a star field's
+// brightness easing), through no alpha and back to full, or that leave for a few frames and
+// come back: every tint of a region draws from the same runs, and must still blend its
+// opaque texels while its alpha shows through them.
+TEST_F(WindowRasteriserTest, TintsChangingEveryFrameMatchSdl) {
+    std::vector<rt::SpriteBatch> batches(12);
+    const char* regions[] = {"opaque", "ramp", "dots", "texel", "white"};
+    for (std::size_t n = 0; n < batches.size(); ++n) {
+        const float alpha = n % 6 == 2 ? 0.0f : n % 6 == 4 ? 1.0f : static_cast<float>(n) / 12.0f;
+        for (int i = 0; i < 10; ++i) {
+            if (i % 4 == 3 && n >= 5 && n < 8) continue;  // away for a while
+            const rt::Vec2 at{static_cast<float>(10 + (i % 3) * 60),
+                              static_cast<float>(10 + (i / 3) * 70)};
+            const float size = i % 2 ? 50.0f : 16.0f;
+            const rt::Vec2 corners[4] = {
+                at, {at.x + size, at.y}, {at.x + size, at.y + size}, {at.x, at.y + size}};
+            const rt::Color tint = i % 3 == 0 ? rt::Color{1, 1, 1, alpha}
+                                              : rt::Color{alpha, 0.8f, 1.0f - alpha / 2, 1};
+            batches[n].AddQuad(corners, art.Region(regions[i % 5]), tint, i % 4 == 1, i % 5 == 2);
+        }
+    }
+    ExpectSamePictures(art, batches, {200, 300}, 200, 300);
+    ExpectSamePictures(art, batches, {200, 300}, 90, 135);
+}
+
 // Quads turned by a whole number of right angles become upright rectangles whose texels run
 // backwards (SDL's flip path); others become two triangles.
 TEST_F(WindowRasteriserTest, TurnedQuadsMatchSdl) {
