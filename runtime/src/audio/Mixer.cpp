@@ -21,7 +21,7 @@ void Mixer::Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip,
         Stop(voice);
         return;
     }
-    Retain(clip);
+    Retain(clip, false);
     Withdraw(clip.get());
     _keyedClips[voice] = clip.get();
     Push({Op::Start, voice, clip.get(), startFrame, volume, loop, group});
@@ -43,8 +43,7 @@ void Mixer::SetLoop(VoiceId voice, bool loop) {
 void Mixer::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume, VoiceId owner,
                         MixGroup group) {
     if (!clip) return;
-    Retain(clip);
-    _oneShotClips.insert(clip.get());
+    Retain(clip, true);
     Push({.op = Op::OneShot, .voice = owner, .clip = clip.get(), .volume = volume, .group = group});
 }
 
@@ -66,7 +65,9 @@ void Mixer::Prepare(const std::shared_ptr<const AudioClip>& clip) {
 }
 
 void Mixer::Release(const std::shared_ptr<const AudioClip>& clip) {
-    if (!clip || _oneShotClips.contains(clip.get())) return;
+    if (!clip) return;
+    // A one-shot's end is the output's to know.
+    if (const auto found = _retained.find(clip); found != _retained.end() && found->second) return;
     Withdraw(clip.get());
     _releases.push_back({.clip = clip});
     ReleaseDue();
@@ -102,10 +103,10 @@ void Mixer::ReleaseDue() {
     });
 }
 
-void Mixer::Retain(const std::shared_ptr<const AudioClip>& clip) {
+void Mixer::Retain(const std::shared_ptr<const AudioClip>& clip, bool oneShot) {
     // Clips come from the library's cache, so the set stays as small as the game's sound
     // list; holding them here is what lets voices keep plain pointers.
-    _retained.insert(clip);
+    _retained[clip] |= oneShot;
     AudioClip::Prepare(clip);
 }
 

@@ -267,7 +267,7 @@ void BlitPlan::PlanTriangle(int texture, const int (&corners)[3]) {
 
 void BlitPlan::AddRect(const RectDraw& rect) {
     _planned.push_back(
-        {rect, ClipToFrame(rect.x, rect.y, rect.w, rect.h, _width, _height), rect.block->opaque});
+        {rect, ClipToFrame(rect.x, rect.y, rect.w, rect.h, _width, _height), rect.block->Opaque()});
 }
 
 void BlitPlan::Cull() {
@@ -277,7 +277,7 @@ void BlitPlan::Cull() {
     for (std::size_t i = _planned.size(); i-- > 0;) {
         const Draw& draw = _planned[i];
         if (draw.area.Empty()) continue;
-        if (const auto* rect = std::get_if<RectDraw>(&draw.what); rect && rect->block->empty)
+        if (const auto* rect = std::get_if<RectDraw>(&draw.what); rect && rect->block->Empty())
             continue;
         if (const auto* fill = std::get_if<FillDraw>(&draw.what);
             fill && AlphaOf(fill->colour) == 0)

@@ -153,11 +153,8 @@ const Block& BlitTextures::GetBlock(int texture, int x, int y, int w, int h, boo
     Block& block = *stale;
     block.premultiplied = premultiplied;
     block.tint = used;
-    block.opaque = rect.shape.opaque && !used.Alpha();
-    block.translucent = used.Alpha();
-    block.empty = rect.shape.runs.empty() || (premultiplied && used.a == 0);
     block.lastFrame = frame;
-    if (!block.empty) Bake(source, x, y, rect.shape, premultiplied, used, block.texels.get());
+    if (!block.Empty()) Bake(source, x, y, rect.shape, premultiplied, used, block.texels.get());
     return block;
 }
 

@@ -65,10 +65,14 @@ struct Block {
     std::unique_ptr<Pixel[]> texels;
     bool premultiplied = false;
     Tint tint;
-    bool opaque = false;       // every texel opaque as drawn
-    bool translucent = false;  // the tint's alpha shows through the opaque runs too
-    bool empty = false;        // nothing shows: no runs, or a tint with no alpha
     std::uint64_t lastFrame = 0;
+
+    /// The tint's alpha shows through the opaque runs too.
+    bool Translucent() const { return tint.Alpha(); }
+    /// Every texel opaque as drawn.
+    bool Opaque() const { return shape->opaque && !Translucent(); }
+    /// Nothing shows: no runs, or a tint with no alpha.
+    bool Empty() const { return shape->runs.empty() || (premultiplied && tint.a == 0); }
 
     const Pixel* Row(int y) const {
         return texels.get() + static_cast<std::ptrdiff_t>(y) * shape->width;

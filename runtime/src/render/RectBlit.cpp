@@ -67,7 +67,7 @@ template <Blend How>
 void DrawRows(const RectDraw& d, const Area& area, const Frame& frame, int rowBegin, int rowEnd) {
     const Block& block = *d.block;
     const Shape& shape = *block.shape;
-    const bool translucent = block.translucent;
+    const bool translucent = block.Translucent();
     const int y0 = std::max(area.y0, rowBegin), y1 = std::min(area.y1, rowEnd);
     // Pixels of the rectangle, counted from its left edge, that the area shows.
     const int shownBegin = area.x0 - d.x, shownEnd = area.x1 - d.x;

@@ -29,7 +29,6 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "runtime/audio/AudioClip.h"
@@ -149,7 +148,7 @@ private:
     };
 
     void Push(const Command& command);
-    void Retain(const std::shared_ptr<const AudioClip>& clip);
+    void Retain(const std::shared_ptr<const AudioClip>& clip, bool oneShot);
     void Withdraw(const AudioClip* clip);
     void Apply(const Command& command, std::int64_t now);
     Voice* FindKeyed(VoiceId id);
@@ -166,9 +165,9 @@ private:
 
     // Frame-loop side.
     VoiceId _nextVoice = 1;
-    std::unordered_set<std::shared_ptr<const AudioClip>> _retained;
+    // Every clip given to a voice, and whether ever as a one-shot.
+    std::unordered_map<std::shared_ptr<const AudioClip>, bool> _retained;
     std::unordered_map<VoiceId, const AudioClip*> _keyedClips;  // what each was last given
-    std::unordered_set<const AudioClip*> _oneShotClips;
     std::vector<PendingRelease> _releases;
     std::uint64_t _given = 0;  // commands pushed
 
